@@ -1,0 +1,96 @@
+#include "data/Database.h"
+
+#include "data/DatabaseError.h"
+#include "data/Statement.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <utility>
+
+namespace {
+
+int ClampToInt(std::chrono::milliseconds ms)
+{
+    if (ms.count() < 0)
+        return 0;
+    return ms.count() > INT_MAX ? INT_MAX : static_cast<int>(ms.count());
+}
+
+} // namespace
+
+Database::Database(const std::string& path, const std::string& password, OpenMode mode,
+                   std::chrono::milliseconds busyTimeout)
+{
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
+    if (mode == OpenMode::Create)
+        flags |= SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.c_str(), &mDb, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        // The handle holds the message even when the open failed.
+        DatabaseError error(rc, mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(rc));
+        close();
+        throw error;
+    }
+    try {
+        check(sqlite3_key(mDb, password.data(), static_cast<int>(password.size())));
+        check(sqlite3_busy_timeout(mDb, ClampToInt(busyTimeout)));
+        if (mode == OpenMode::ExistingReadWrite) {
+            // Neither the open nor the key looks at the file. Reading once makes a wrong
+            // password, a file that is no database or a lock held elsewhere fail here.
+            exec("SELECT count(*) FROM sqlite_master");
+            // A file the engine could only open for reading would fail every later write,
+            // and those failures go unreported; refuse it now.
+            if (sqlite3_db_readonly(mDb, "main") == 1)
+                throw DatabaseError(SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY));
+        }
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Database::~Database()
+{
+    close();
+}
+
+Database::Database(Database&& other) noexcept : mDb(std::exchange(other.mDb, nullptr)) {}
+
+Database& Database::operator=(Database&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        mDb = std::exchange(other.mDb, nullptr);
+    }
+    return *this;
+}
+
+void Database::close() noexcept
+{
+    if (mDb) {
+        // Every statement is finalised by its own destructor before the database goes.
+        sqlite3_close_v2(mDb);
+        mDb = nullptr;
+    }
+}
+
+void Database::exec(std::string_view sql)
+{
+    // Statements go through Statement so that the one translation of the older SQL forms
+    // applies to them too.
+    Statement statement(*this, sql);
+    while (statement.executeStep()) {
+    }
+}
+
+int Database::changes() const
+{
+    return sqlite3_changes(mDb);
+}
+
+void Database::check(int code) const
+{
+    if (code != SQLITE_OK && code != SQLITE_ROW && code != SQLITE_DONE)
+        throw DatabaseError(code, mDb ? sqlite3_errmsg(mDb) : sqlite3_errstr(code));
+}

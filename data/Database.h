@@ -1,0 +1,49 @@
+#pragma once
+// One open connection to an SQLCipher database file. The connection is closed when the object
+// goes away; every failure is thrown as a DatabaseError.
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+enum class OpenMode {
+    // The file must exist; it is opened for reading and writing and shared with other
+    // connections. A wrong password, a file that is no database, a lock held too long or a
+    // file that cannot be written all fail here, not at the first statement.
+    ExistingReadWrite,
+    // A new, empty file (used only to make a fresh game database).
+    Create,
+};
+
+class Database {
+public:
+    static constexpr std::chrono::milliseconds kDefaultBusyTimeout{3000};
+
+    Database(const std::string& path, const std::string& password,
+             OpenMode mode = OpenMode::ExistingReadWrite,
+             std::chrono::milliseconds busyTimeout = kDefaultBusyTimeout);
+    ~Database();
+
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    // Runs one statement to its end (rows it returns are dropped).
+    void exec(std::string_view sql);
+
+    // Rows changed by the last INSERT, UPDATE or DELETE.
+    int changes() const;
+
+    // Throws the connection's last error when code is not a success code.
+    void check(int code) const;
+
+    sqlite3* handle() const noexcept { return mDb; }
+
+private:
+    void close() noexcept;
+
+    sqlite3* mDb = nullptr;
+};

@@ -1,0 +1,146 @@
+#include "data/DatabaseAccess.h"
+
+#include "data/DatabaseError.h"
+#include "data/DatabasePassword.h"
+#include "data/Messages.h"
+#include "engine/MGlobal.h"
+
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<std::chrono::milliseconds::rep> gBusyTimeoutMs{
+    Database::kDefaultBusyTimeout.count()};
+
+constexpr const char* kCrLf = "\r\n";
+
+} // namespace
+
+std::string JoinPath(const std::string& sFolder, std::string_view sName)
+{
+    std::string path = sFolder;
+    path += kPathSeparator;
+    path += sName;
+    return path;
+}
+
+std::string DatabaseFilePath(const std::string& sFolder)
+{
+    return JoinPath(sFolder, kDatabaseFileName);
+}
+
+bool OrdinaryFileExists(const std::string& sPath)
+{
+    std::error_code ec;
+    const fs::file_status status = fs::status(sPath, ec);
+    // Not found (the path or one of its folders is missing) is an answer, not a failure.
+    if (status.type() == fs::file_type::not_found)
+        return false;
+    if (ec)
+        throw fs::filesystem_error("cannot look up the file", sPath, ec);
+    return status.type() == fs::file_type::regular;
+}
+
+std::string UpperCase(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return out;
+}
+
+std::string TrimBlanks(std::string_view s)
+{
+    const std::size_t first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    const std::size_t last = s.find_last_not_of(' ');
+    return std::string(s.substr(first, last - first + 1));
+}
+
+void SetDatabaseBusyTimeout(std::chrono::milliseconds timeout)
+{
+    gBusyTimeoutMs = timeout.count();
+}
+
+std::chrono::milliseconds DatabaseBusyTimeout()
+{
+    return std::chrono::milliseconds(gBusyTimeoutMs.load());
+}
+
+void IsValidPath(MGlobal& g, std::int32_t lErrNumber, std::string sErrDesc, std::string sProcName,
+                 Messenger& messenger)
+{
+    try {
+        const bool sameFolder = UpperCase(TrimBlanks(g.gsDBPath)) == UpperCase(TrimBlanks(g.gsAppPath));
+        const std::string current = DatabaseFilePath(g.gsDBPath);
+
+        if (OrdinaryFileExists(current)) {
+            // The file is there: the open failed for another reason (locked, damaged, wrong
+            // password).
+            messenger.MessageBox(std::to_string(lErrNumber) + ": " + sErrDesc, sProcName,
+                                 MessageIcon::Exclamation);
+            g.gbDBSwitch = false;
+            return;
+        }
+        if (sameFolder) {
+            messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
+                                     UpperCase(current) + "!" + kCrLf + kCrLf + "Closing Sevens",
+                                 "Fatal Error", MessageIcon::Exclamation);
+            g.gbDBSwitch = false;
+            return;
+        }
+        const std::string fallback = DatabaseFilePath(g.gsAppPath);
+        if (!OrdinaryFileExists(fallback)) {
+            messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
+                                     UpperCase(current) + "!" + kCrLf + kCrLf +
+                                     "or the default database..." + kCrLf + UpperCase(fallback),
+                                 sProcName, MessageIcon::Exclamation);
+            messenger.MessageBox(std::string("Sevens cannot operate unless it has") + kCrLf +
+                                     "access to the database file MoxBil.mdb!" + kCrLf + kCrLf +
+                                     "Closing Sevens.",
+                                 "Fatal Error", MessageIcon::Exclamation);
+            g.gbDBSwitch = false;
+            return;
+        }
+        // The program folder's database will be used instead; the player is not told.
+        g.gbDBSwitch = true;
+    } catch (const fs::filesystem_error& e) {
+        messenger.MessageBox(std::to_string(e.code().value()) + ": " + e.code().message(),
+                             "IsValidPath", MessageIcon::Exclamation);
+        g.gbDBSwitch = false;
+    }
+}
+
+bool RecoverDatabase(MGlobal& g)
+{
+    if (!g.gbDBSwitch)
+        return false;
+    g.gbDBError = false;
+    g.gbDBSwitch = false;
+    g.gsDBPath = g.gsAppPath;
+    return true;
+}
+
+std::optional<Database> OpenGameDatabase(MGlobal& g, const std::string& sProcName,
+                                         Messenger& messenger)
+{
+    int number = 0;
+    std::string description;
+    try {
+        return Database(DatabaseFilePath(g.gsDBPath), GameDatabasePassword(),
+                        OpenMode::ExistingReadWrite, DatabaseBusyTimeout());
+    } catch (const DatabaseError& e) {
+        number = e.number();
+        description = e.description();
+    }
+    IsValidPath(g, number, description, sProcName, messenger);
+    g.gbDBError = true;
+    return std::nullopt;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The tables of the game database and a fresh file that holds them. The program itself never
+// creates tables: a new installation gets its file from the build (sevens_make_database).
+
+#include <cstdint>
+#include <string>
+
+// The id the first user of a fresh database gets.
+inline constexpr std::int32_t kFirstUserID = 1;
+
+// Writes a new database at sPath, encrypted with the password: the four tables, `system`
+// holding its one row. The file appears whole or not at all, and an existing file is never
+// replaced (that throws). Throws DatabaseError or std::filesystem::filesystem_error.
+void CreateGameDatabase(const std::string& sPath, const std::string& password);

@@ -1,0 +1,144 @@
+#include "data/TopTen.h"
+
+#include "data/DatabaseAccess.h"
+#include "data/ErrorTrap.h"
+#include "data/Recordset.h"
+#include "data/Transaction.h"
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kListRows = 10;
+
+// Reads the rows of a top-ten query into list; columns that cannot be read stay empty.
+void ReadRows(Recordset& rs, TopTenList& list, bool withDate, ErrorTrap& trap)
+{
+    std::size_t index = 0;
+    for (; !rs.eof(); rs.moveNext(), ++index) {
+        if (index >= list.size())
+            continue; // no room: skipped without a word
+        TopTenEntry& entry = list[index];
+        trap.run([&] { entry.Name = rs.text("name"); });
+        trap.run([&] { entry.Score = NarrowField<std::int16_t>(rs.integer("score")); });
+        if (withDate)
+            trap.run([&] { entry.Date = rs.text("date"); });
+    }
+}
+
+} // namespace
+
+std::string CurrentDateTime()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+void TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger)
+{
+    const std::string procName = "TopTenLoad";
+    auto db = OpenGameDatabase(g, procName, messenger);
+    if (!db)
+        return;
+
+    ErrorTrap trap;
+    std::optional<Recordset> rs;
+    trap.run([&] { rs.emplace(*db, "SELECT * FROM topten ORDER BY score DESC"); });
+    if (trap.reportIfFailed(procName, messenger))
+        return;
+
+    std::size_t filled = 0;
+    if (!(rs->bof() && rs->eof())) {
+        ReadRows(*rs, mTopTen, true, trap);
+        filled = std::min(rs->rowCount(), mTopTen.size());
+    }
+    const std::string now = CurrentDateTime();
+    for (std::size_t row = filled; row < kListRows; ++row)
+        mTopTen[row] = TopTenEntry{std::string(), 0, now};
+}
+
+bool CheckTopTen(MGlobal& g, TopTenList& mTopTen, const std::function<void()>& showHighScore)
+{
+    const std::int16_t score = g.gStandings[0].Funds;
+    std::size_t row = 0;
+    while (row < kListRows && !(score > mTopTen[row].Score))
+        ++row;
+    if (row == kListRows)
+        return false;
+
+    g.giTopTenPos = static_cast<std::int16_t>(row);
+    if (score >= kHighScore && showHighScore)
+        showHighScore();
+
+    for (std::size_t below = kListRows - 1; below > row; --below)
+        mTopTen[below] = mTopTen[below - 1];
+    mTopTen[row] = TopTenEntry{g.gUser.name, score, CurrentDateTime()};
+    return true;
+}
+
+bool TopTenSave(MGlobal& g, const TopTenList& mTopTen, Messenger& messenger)
+{
+    const std::string procName = "TopTenSave";
+    auto db = OpenGameDatabase(g, procName, messenger);
+    if (!db)
+        return false;
+
+    // The old list goes only together with the arrival of all ten new rows.
+    ErrorTrap trap;
+    std::optional<Transaction> transaction;
+    std::optional<Recordset> rs;
+    trap.run([&] { transaction.emplace(*db); });
+    trap.run([&] { db->exec("DELETE FROM topten"); });
+    trap.run([&] {
+        rs.emplace(*db, "SELECT * FROM topten", std::vector<FieldValue>{},
+                   RecordsetKind::Updatable);
+    });
+    if (trap.reportIfFailed(procName, messenger))
+        return false;
+
+    return trap.run([&] {
+        for (std::size_t row = 0; row < kListRows; ++row) {
+            const TopTenEntry& entry = mTopTen[row];
+            rs->addNew();
+            rs->setField("name", entry.Name);
+            rs->setField("score", std::int64_t{entry.Score});
+            rs->setField("date", entry.Date);
+            rs->update();
+        }
+        transaction->commit();
+    });
+}
+
+TopTenList LoadList(MGlobal& g, Messenger& messenger)
+{
+    TopTenList mList;
+    const std::string procName = "TopTenLoad";
+    auto db = OpenGameDatabase(g, procName, messenger);
+    if (!db)
+        return mList;
+
+    ErrorTrap trap;
+    std::optional<Recordset> rs;
+    trap.run([&] { rs.emplace(*db, "SELECT * FROM topten ORDER BY score DESC, date"); });
+    if (trap.reportIfFailed(procName, messenger))
+        return mList;
+    if (!(rs->bof() && rs->eof()))
+        ReadRows(*rs, mList, false, trap);
+    return mList;
+}
+
+void ClearTopTen(MGlobal& g, Messenger& messenger)
+{
+    auto db = OpenGameDatabase(g, "Clear Top Ten", messenger);
+    if (!db)
+        return;
+    ErrorTrap trap;
+    trap.run([&] { db->exec("DELETE * FROM topten"); });
+}
