@@ -1,0 +1,97 @@
+// The end of a game: the game-over dialog, the top-ten list for a won game, and the answer:
+// another game, the end of the program, or another player.
+
+#include "engine/SevensGame.h"
+
+void SevensGame::ResetGameProgress()
+{
+    m.mbGameOver = false;
+    m.miHandNo = 0;
+    for (auto& history : g.gsMoneyHistory) {
+        history.clear();
+    }
+}
+
+void SevensGame::StartFreshGame()
+{
+    ResetGameProgress();
+    mTable.SetTablePicture();
+    mTable.SetCaption(HandCaption());
+    StartHand(true);
+}
+
+void SevensGame::EndOfGame()
+{
+    std::string answer;
+    Await([&] { answer = mTable.ShowGameOver(m.miMoney); });
+    // Each database step stops the flow when it failed; recovery asks for the player again.
+    const auto failed = [&] {
+        if (g.gbDBError) {
+            mTable.RecoverDatabase();
+        }
+        return g.gbDBError;
+    };
+    if (g.gbDBError) {
+        mTable.RecoverDatabase();
+        return;
+    }
+    if (g.gbUserWonGame) {
+        mTable.TopTenLoad();
+        if (failed()) {
+            return;
+        }
+        if (mTable.CheckTopTen()) {
+            mTable.TopTenSave();
+            if (failed()) {
+                return;
+            }
+            Await([&] { mTable.ShowTopTen(); });
+            if (failed()) {
+                return;
+            }
+        }
+    }
+
+    if (answer == "YES") {
+        ResetGameProgress();
+        if (g.gbUserWonGame) {
+            mTable.SetTablePicture();
+        }
+        mTable.SetCaption(HandCaption());
+        StartHand(true);
+    } else if (answer == "NO") {
+        mTable.CloseMainWindow();
+    } else if (answer == "CHANGE") {
+        mTable.SaveSettings();
+        std::string chosen;
+        Await([&] { chosen = mTable.ShowUserName("E&xit"); });
+        if (g.gbDBError) {
+            mTable.RecoverDatabase();
+        } else if (chosen == "X") {
+            mTable.CloseMainWindow();
+        } else {
+            StartFreshGame();
+        }
+    }
+    // Any other answer leaves the finished table on the screen.
+}
+
+void SevensGame::ChangeUser(bool bNewStart)
+{
+    Guarded([&] {
+        mTable.SaveSettings();
+        std::string chosen;
+        Await([&] { chosen = mTable.ShowUserName(bNewStart ? "&Exit" : "&Cancel"); });
+        if (g.gbDBError) {
+            mTable.RecoverDatabase();
+            return;
+        }
+        if (chosen == "X") {
+            if (bNewStart) {
+                mTable.CloseMainWindow();
+            }
+            return; // a cancelled change leaves the running game as it was
+        }
+        StartFreshGame();
+    });
+}

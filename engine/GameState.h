@@ -1,0 +1,45 @@
+#pragma once
+// The game's state: the deck, the hands, the table, the money and the flags of the turn cycle.
+
+#include "engine/CardTypes.h"
+#include "engine/PlayRule.h"
+
+#include <array>
+#include <cstdint>
+
+struct GameState {
+    CardList mvDeck;
+    CardList mvLeftHand, mvTopHand, mvRightHand, mvUserHand;
+    CardList mvCardsPlayed;
+    PlayedCards mPlayed; // the same cards as mvCardsPlayed, as a set
+    std::int16_t miCardsPlayedCount = 0;
+    CardList mvUserPlayable;
+    CardList mvLowPlays, mvHighPlays;
+
+    bool mbSevenHeartsPlayed = false;
+    bool mbHandOver = false;
+    bool mbGameOver = false;
+    bool mbUserTurn = false;
+    bool mbUserCanPlay = false;
+
+    // Layout of the user's hand in twips, set whenever it is drawn; clicks are hit-tested on it.
+    std::int16_t miHandX = 0, miHandY = 0, miCardSpacing = 0;
+    // The last mouse press on the table, in twips.
+    float miMouseX = 0, miMouseY = 0;
+
+    std::int16_t miHandNo = 0;
+    std::array<std::int16_t, 4> miMoney{};
+    std::int16_t miPot = 0;
+    // The count each seat panel shows; a hand ends when one reaches 0.
+    std::array<std::int16_t, 4> miCardsLeft{};
+
+    CardList& Hand(SeatIndex seat)
+    {
+        switch (seat) {
+        case kLeftSeat: return mvLeftHand;
+        case kTopSeat: return mvTopHand;
+        case kRightSeat: return mvRightHand;
+        default: return mvUserHand;
+        }
+    }
+};

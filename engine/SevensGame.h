@@ -1,0 +1,130 @@
+#pragma once
+// The game of Sevens at one table: the user at seat 3 against three computer seats.
+//
+// The game owns its state and runs every flow in order: the deal, the computer seats' turns with
+// their pauses, the user's clicks, the settlement of a hand, the end of a game and its answers.
+// It shows and asks through a TableView and never touches a window itself.
+
+#include "engine/CardListOps.h"
+#include "engine/GameState.h"
+#include "engine/MGlobal.h"
+#include "engine/TableView.h"
+
+#include <cstdint>
+#include <functional>
+
+class SevensGame {
+public:
+    // The hand sizes and amounts of the game.
+    static constexpr std::int16_t kStartMoney = 200;
+    static constexpr std::int16_t kAnte = 5;
+    static constexpr std::int16_t kPayPot = 5;
+    static constexpr std::int16_t kPerCardLeft = 5;
+    static constexpr int kHandsPerGame = 4;
+
+    // Turn-marker colours, 0x00BBGGRR.
+    static constexpr std::uint32_t kMarkerIdle = 0xFF80FF;
+    static constexpr std::uint32_t kMarkerTurn = 65535;
+
+    // The hand's layout in twips.
+    static constexpr std::int16_t kCardSpacing = 360;
+    static constexpr std::int16_t kCardWidth = 1070;
+    static constexpr std::int16_t kCardHeight = 1430;
+    static constexpr std::int16_t kHandTop = 5100;
+
+    SevensGame(MGlobal& globals, TableView& table, std::uint32_t shuffleSeed);
+
+    // Fills the deck 0..51 and shuffles it once, as the program does when it starts.
+    void LoadDeck();
+
+    // Starts a hand; with bNewGame also a new game's money. Returns when the user's first turn of
+    // the hand is ready.
+    void StartGame(bool bNewGame);
+
+    // "New Game" from the menu: a fresh game from the first hand, whatever the state of this one.
+    void NewGame();
+
+    // The mouse press that precedes a click on the table (twips, table coordinates).
+    void Form_MouseDown(float x, float y);
+    // A click on the table: plays the card of the user's hand under the last press.
+    void Form_Click();
+    // The pot button: pays the pot, or explains why the user may not pass.
+    void cmdUser_Click();
+
+    // Asks for the player again; a fresh game follows when one was accepted. With bNewStart the
+    // dialog's second button ends the program instead of going back to the running game.
+    void ChangeUser(bool bNewStart);
+
+    // The window is closing or the deal is otherwise void: any turn waiting on the table gives up.
+    void AbandonDeal() { ++mDealGeneration; }
+
+    // Replaces the shuffle, so tests can deal a chosen deck.
+    void SetShuffle(std::function<void(CardList&)> shuffle) { mShuffle = std::move(shuffle); }
+
+    GameState& State() { return m; }
+    const GameState& State() const { return m; }
+    std::uint64_t DealGeneration() const { return mDealGeneration; }
+
+    // The caption for the hand miHandNo: title + " - Level 1" + " (1st Hand)" .. " (4th Hand)".
+    std::string HandCaption() const;
+
+private:
+    struct DealAbandoned {};
+
+    // Runs one of the table's waits and unwinds when a new deal began meanwhile.
+    template <typename Wait> void Await(Wait&& wait)
+    {
+        const auto generation = mDealGeneration;
+        wait();
+        if (generation != mDealGeneration) {
+            throw DealAbandoned{};
+        }
+    }
+    // Runs an entry point, ending quietly when its deal was abandoned under it.
+    template <typename Flow> void Guarded(Flow&& flow)
+    {
+        try {
+            flow();
+        } catch (const DealAbandoned&) {
+        }
+    }
+
+    // Hand set-up.
+    void StartHand(bool bNewGame);
+    void InitializeDisplay(bool bNewGame);
+    void InitializeCardArrays();
+    void PlayersAnte();
+    void DealCards();
+
+    // The table and the hand.
+    void AddToCardsPlayed(CardIndex nCard);
+    void SortCardsPlayed();
+    bool CanUserPlay();
+    void DrawUserHand();
+    void RedrawTable();
+    void UpdateSeatCards(SeatIndex iSeat, CardIndex nCard);
+    void ShowMoney();
+
+    // The computer seats' part of a cycle.
+    void PlayCards();
+    void PlayComputerTurn(SeatIndex seat);
+    void SettleComputerHand(SeatIndex winner);
+
+    // The user's turn and the ends of hand and game.
+    int HitCard() const;
+    void StartUserTurn();
+    bool SettleUserHand();
+    void CollectPot(SeatIndex winner);
+    void RecordMoneyHistory();
+    void EndOfGame();
+    void StartFreshGame();
+    void ResetGameProgress();
+    void ShowHint(const std::string& code, const std::string& cue);
+
+    MGlobal& g;
+    TableView& mTable;
+    GameState m;
+    ShuffleGenerator mGenerator;
+    std::function<void(CardList&)> mShuffle;
+    std::uint64_t mDealGeneration = 0;
+};

@@ -1,0 +1,172 @@
+// The user's turn: a click on a card of the hand plays it, the pot button pays the pot, and a
+// move the rule forbids brings a hint instead.
+
+#include "engine/SevensGame.h"
+
+#include "engine/CardNames.h"
+
+void SevensGame::Form_MouseDown(float x, float y)
+{
+    m.miMouseX = x;
+    m.miMouseY = y;
+}
+
+int SevensGame::HitCard() const
+{
+    const int k = static_cast<int>(m.mvUserHand.size());
+    const float left = m.miHandX;
+    const float top = m.miHandY;
+    const float last = static_cast<float>(m.miHandX + (k - 1) * m.miCardSpacing);
+    const float right = last + kCardWidth;
+    const float bottom = top + kCardHeight;
+    const float x = m.miMouseX;
+    const float y = m.miMouseY;
+    // The edges belong to the hand.
+    if (k == 0 || x < left || x > right || y < top || y > bottom) {
+        return -1;
+    }
+    if (k == 1) {
+        return 0;
+    }
+    if (x > last) {
+        return k - 1; // the last card is hit over its whole width
+    }
+    int p = 0;
+    for (float edge = left + m.miCardSpacing; edge <= last && x >= edge; edge += m.miCardSpacing) {
+        ++p;
+    }
+    return p;
+}
+
+void SevensGame::ShowHint(const std::string& code, const std::string& cue)
+{
+    g.gsMessageCode = code;
+    Await([&] { mTable.ShowMessage(cue); });
+}
+
+void SevensGame::Form_Click()
+{
+    Guarded([&] {
+        if (!m.mbUserTurn) {
+            return;
+        }
+        const int position = HitCard();
+        if (position < 0) {
+            return;
+        }
+        if (!m.mbUserCanPlay) {
+            ShowHint("NOCARD", "WRONGCRD");
+            return;
+        }
+        const CardIndex card = m.mvUserHand[position];
+        bool legal = false;
+        if (!m.mbSevenHeartsPlayed) {
+            legal = card == kSevenOfHearts;
+            m.mbSevenHeartsPlayed = legal;
+        } else {
+            legal = HoldsCard(m.mvUserPlayable, card);
+        }
+        if (!legal) {
+            ShowHint("WRONGCRD", "WRONGCRD");
+            return;
+        }
+
+        // The card reaches the table before its sound plays, so the player sees it land at once.
+        m.mbUserTurn = false;
+        UpdateSeatCards(kUserSeat, card);
+        AddToCardsPlayed(card);
+        RemoveCard(m.mvUserHand, position);
+        SortCardsPlayed();
+        mTable.ClearTable();
+        mTable.DrawCardsPlayed(m.mvCardsPlayed);
+        if (!m.mbHandOver) {
+            DrawUserHand();
+            mTable.SetTurnMarker(kUserSeat, false);
+        }
+        Await([&] { mTable.PlaySoundCue("PLAYCARD"); });
+
+        bool gameEnds = false;
+        if (m.mbHandOver) {
+            gameEnds = SettleUserHand();
+        } else {
+            PlayCards();
+            if (m.mbGameOver) {
+                gameEnds = true;
+                m.mbGameOver = false;
+            }
+            if (!m.mbHandOver) {
+                StartUserTurn();
+                return;
+            }
+        }
+        if (gameEnds) {
+            EndOfGame();
+        } else {
+            StartHand(false);
+        }
+    });
+}
+
+void SevensGame::cmdUser_Click()
+{
+    Guarded([&] {
+        if (!m.mbUserTurn) {
+            return;
+        }
+        if (m.mbUserCanPlay) {
+            // The user may not pass while he holds a card he could lay.
+            if (!m.mbSevenHeartsPlayed) {
+                ShowHint("MUSTPLAY", "MUSTPLAY");
+            } else if (m.mvUserPlayable.size() == 1) {
+                g.gsPlayableCard = GetCardName(m.mvUserPlayable.front());
+                ShowHint("CANPLAY1", "MUSTPLAY");
+            } else {
+                ShowHint("CANPLAY2", "MUSTPLAY");
+            }
+            return;
+        }
+
+        m.mbUserTurn = false;
+        m.miMoney[kUserSeat] = static_cast<std::int16_t>(m.miMoney[kUserSeat] - kPayPot);
+        m.miPot = static_cast<std::int16_t>(m.miPot + kPayPot);
+        mTable.SetMoney(kUserSeat, m.miMoney[kUserSeat]);
+        mTable.SetPot(m.miPot);
+        mTable.ShowPaidPot(kUserSeat);
+        mTable.SetTurnMarker(kUserSeat, false);
+        Await([&] { mTable.PlaySoundCue("PAYPOT"); });
+
+        PlayCards();
+        if (!m.mbHandOver) {
+            StartUserTurn();
+        } else if (m.mbGameOver) {
+            EndOfGame();
+        } else {
+            StartHand(false);
+        }
+    });
+}
+
+void SevensGame::StartUserTurn()
+{
+    RedrawTable();
+    m.mbUserCanPlay = CanUserPlay();
+    m.mbUserTurn = true;
+    mTable.SetTurnMarker(kUserSeat, true);
+}
+
+bool SevensGame::SettleUserHand()
+{
+    CollectPot(kUserSeat);
+    g.gsHandWinner = g.gUser.name;
+    RecordMoneyHistory();
+    bool gameEnds = m.miHandNo == kHandsPerGame - 1;
+    for (auto money : m.miMoney) {
+        gameEnds = gameEnds || money <= 0;
+    }
+    if (!gameEnds) {
+        ++m.miHandNo;
+        Await([&] { mTable.ShowHandOver(); });
+        mTable.SetCaption(HandCaption());
+    }
+    return gameEnds;
+}

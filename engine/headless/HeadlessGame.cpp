@@ -1,0 +1,139 @@
+#include "engine/headless/HeadlessGame.h"
+
+#include "engine/CardListOps.h"
+#include "engine/PlayRule.h"
+#include "opponents/OpponentChoice.h"
+#include "opponents/RandomNumber.h"
+
+#include <algorithm>
+
+// Draws nothing, waits for nothing, and answers every dialog at once.
+class HeadlessGame::Table final : public TableView {
+public:
+    Table(MGlobal& globals, TableObserver* observer) : g(globals), mObserver(observer) {}
+
+    void Attach(SevensGame* game) { mGame = game; }
+
+    long hands = 0;
+    long games = 0;
+    long gamesWanted = 0;
+    bool closed = false;
+
+    void ClearTable() override {}
+    void SetPersistentDrawing(bool) override {}
+    void DrawCardsPlayed(const CardList&) override {}
+    void DrawUserHand(const CardList&, int, int, int) override {}
+    int OuterWidthTwips() const override { return 9630; }
+    void SetTablePicture() override {}
+    void SetCaption(const std::string&) override {}
+    void SetTurnMarker(SeatIndex, bool) override {}
+    void ShowLastPlay(SeatIndex seat, CardIndex card) override
+    {
+        if (mObserver) {
+            mObserver->OnPlay(*mGame, seat, card);
+        }
+    }
+    void ShowPaidPot(SeatIndex) override {}
+    void ResetSeatPanel(SeatIndex) override {}
+    void SetCardsLeft(SeatIndex, int) override {}
+    void SetMoney(SeatIndex, int) override {}
+    void SetPot(int) override {}
+    void AnimatePlay(SeatIndex, CardIndex) override {}
+    void PlaySoundCue(const std::string&) override {}
+    void Pause() override {}
+    void ShowMessage(const std::string&) override {}
+    void ShowHandOver() override { HandSettled(); }
+    std::string ShowGameOver(const std::array<std::int16_t, 4>& money) override
+    {
+        HandSettled();
+        if (mObserver) {
+            mObserver->OnGameOver(*mGame);
+        }
+        ++games;
+        g.gbUserWonGame = std::all_of(money.begin(), money.end(), [&](auto m) { return m <= money[kUserSeat]; });
+        return games < gamesWanted ? "YES" : "NO";
+    }
+    std::string ShowUserName(const std::string&) override { return "O"; }
+    void TopTenLoad() override {}
+    bool CheckTopTen() override { return false; }
+    void TopTenSave() override {}
+    void ShowTopTen() override {}
+    void RecoverDatabase() override {}
+    void SaveSettings() override {}
+    void CloseMainWindow() override { closed = true; }
+
+private:
+    // A hand won by a computer seat that left someone broke shows the hand-over and then the
+    // game-over dialog: one hand, counted once.
+    void HandSettled()
+    {
+        if (mGame->DealGeneration() == mSettledDeal) {
+            return;
+        }
+        mSettledDeal = mGame->DealGeneration();
+        ++hands;
+        if (mObserver) {
+            mObserver->OnHandSettled(*mGame);
+        }
+    }
+    std::uint64_t mSettledDeal = 0;
+
+    MGlobal& g;
+    TableObserver* mObserver;
+    SevensGame* mGame = nullptr;
+};
+
+HeadlessGame::HeadlessGame(std::int16_t skillLevel, std::uint32_t seed, TableObserver* observer)
+    : mSkillLevel(skillLevel), mTable(std::make_unique<Table>(mGlobals, observer)), mObserver(observer)
+{
+    mGlobals.giSkillLevel = skillLevel;
+    mGlobals.gUser.name = "User";
+    mGlobals.gUser.player1 = "Player 1";
+    mGlobals.gUser.player2 = "Player 2";
+    mGlobals.gUser.player3 = "Player 3";
+    SetRandomSeed(static_cast<std::int32_t>(seed % 2147483646u) + 1);
+    mGame = std::make_unique<SevensGame>(mGlobals, *mTable, seed);
+    mTable->Attach(mGame.get());
+    mGame->LoadDeck();
+}
+
+HeadlessGame::~HeadlessGame() = default;
+
+void HeadlessGame::PlayGames(long games)
+{
+    mTable->gamesWanted = mTable->games + games;
+    mTable->closed = false;
+    mGame->StartGame(true);
+    while (!mTable->closed) {
+        TakeUserTurn();
+    }
+}
+
+void HeadlessGame::TakeUserTurn()
+{
+    GameState& s = mGame->State();
+    if (mObserver) {
+        mObserver->OnUserTurn(*mGame);
+    }
+    if (!s.mbUserCanPlay) {
+        mGame->cmdUser_Click();
+        return;
+    }
+    CardIndex card = kSevenOfHearts;
+    if (s.mbSevenHeartsPlayed) {
+        CardList low, high;
+        BuildCandidateLists(s.mvUserHand, s.mPlayed, low, high);
+        card = GetBestCard(mSkillLevel, s.mvUserHand, low, high);
+    }
+    // Click the middle of the card's visible strip, as a player would.
+    const int position = FindCard(s.mvUserHand, card);
+    const float x = static_cast<float>(s.miHandX + position * s.miCardSpacing + s.miCardSpacing / 2);
+    const float y = static_cast<float>(s.miHandY + SevensGame::kCardHeight / 2);
+    mGame->Form_MouseDown(x, y);
+    mGame->Form_Click();
+}
+
+long HeadlessGame::HandsPlayed() const { return mTable->hands; }
+long HeadlessGame::GamesPlayed() const { return mTable->games; }
+const SevensGame& HeadlessGame::Game() const { return *mGame; }
+MGlobal& HeadlessGame::Globals() { return mGlobals; }

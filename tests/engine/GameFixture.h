@@ -1,0 +1,82 @@
+#pragma once
+// A game at a recording table, with ways to deal a known deck or lay out a hand in progress.
+
+#include "RecordingTable.h"
+#include "engine/SevensGame.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+class GameFixture : public ::testing::Test {
+public:
+    GameFixture()
+    {
+        g.gUser = {1, "Ann", "Lefty", "Topper", "Righty", "Easy", 0, 0};
+        game.LoadDeck();
+    }
+
+    // Deals so that seat s gets every card of suit suitOfSeat[s], in rank order.
+    static CardList DeckGiving(std::array<int, 4> suitOfSeat)
+    {
+        CardList deck(52);
+        for (int rank = 0; rank < 13; ++rank) {
+            for (int seat = 0; seat < 4; ++seat) {
+                deck[rank * 4 + seat] = rank * 4 + suitOfSeat[seat];
+            }
+        }
+        return deck;
+    }
+    void DealDecks(std::vector<CardList> decks)
+    {
+        game.SetShuffle([decks = std::move(decks), next = std::size_t{0}](CardList& deck) mutable {
+            deck = decks[std::min(next++, decks.size() - 1)];
+        });
+    }
+
+    // Lays out a hand in progress with the Seven of Hearts down and the user to move.
+    void Arrange(CardList left, CardList top, CardList right, CardList user, CardList played,
+                 std::array<std::int16_t, 4> money = {100, 100, 100, 100}, std::int16_t pot = 20)
+    {
+        GameState& s = game.State();
+        s.mvLeftHand = std::move(left);
+        s.mvTopHand = std::move(top);
+        s.mvRightHand = std::move(right);
+        s.mvUserHand = std::move(user);
+        s.mvCardsPlayed = played;
+        s.mPlayed.Clear();
+        for (CardIndex c : played) {
+            s.mPlayed.Add(c);
+        }
+        s.miCardsPlayedCount = static_cast<std::int16_t>(played.size());
+        for (SeatIndex seat = 0; seat < 4; ++seat) {
+            s.miCardsLeft[seat] = static_cast<std::int16_t>(s.Hand(seat).size());
+        }
+        s.miMoney = money;
+        s.miPot = pot;
+        s.mbSevenHeartsPlayed = true;
+        s.mbHandOver = false;
+        s.mbUserTurn = true;
+        FindUserPlayable(s.mvUserHand, s.mPlayed, s.mvUserPlayable);
+        s.mbUserCanPlay = !s.mvUserPlayable.empty();
+        s.miHandX = 2180;
+        s.miHandY = 5100;
+        s.miCardSpacing = 360;
+        table.log.clear();
+    }
+
+    // Clicks the middle of the strip of the card at `position` in the user's hand.
+    void ClickCard(int position)
+    {
+        const GameState& s = game.State();
+        game.Form_MouseDown(static_cast<float>(s.miHandX + position * s.miCardSpacing + 100),
+                            static_cast<float>(s.miHandY + 700));
+        game.Form_Click();
+    }
+
+    std::string Caption(const char* hand) const { return "Caption:MOX BIL! SEVENS v2.2 - Level 1" + std::string(hand); }
+
+    MGlobal g;
+    RecordingTable table;
+    SevensGame game{g, table, 1};
+};
