@@ -1,0 +1,27 @@
+#pragma once
+// Our own simple wave player: plays a whole RIFF wave file held in memory through SDL audio.
+//
+// Only the program's own embedded waves ever reach it (PCM 8/16 bit and MS ADPCM, any rate).
+// SDL audio starts on the first sound, not at program start, and the output device stays open
+// for the next sound, because opening and closing it each time costs more than the short cues.
+// An open device keeps SDL's audio thread feeding silence, so the caller closes it once the
+// sounds have stopped for a while (CloseWaveDevice); the next sound opens it again.
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+// Flags of sndPlaySoundA.
+constexpr std::uint32_t SND_SYNC = 0x0000;   // return when the sound has ended
+constexpr std::uint32_t SND_ASYNC = 0x0001;  // start the sound and return at once
+constexpr std::uint32_t SND_MEMORY = 0x0004; // `wave` points at a whole wave file in memory
+
+// Plays the wave file `wave` of `size` bytes. SND_MEMORY must be set. Without SND_ASYNC the call
+// returns when the sound has ended, calling `pump` about every 15 ms while it waits, so a window
+// can keep painting. A new sound stops the one still playing. Returns false when nothing could
+// be played: no SND_MEMORY, a buffer that is no wave file, or no audio device (silence).
+bool sndPlaySoundA(const std::uint8_t* wave, std::size_t size, std::uint32_t flags,
+                   const std::function<void()>& pump = {});
+
+// Closes the output device unless a sound is playing or being waited for. Safe to call any time.
+void CloseWaveDevice();

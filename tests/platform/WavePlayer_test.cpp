@@ -1,0 +1,147 @@
+// The wave player against SDL's dummy audio driver, which takes samples at about the speed of a
+// real sound card, so a synchronous sound lasts about as long as its wave.
+
+#include "platform/WavePlayer.h"
+
+#include "TestWaves.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+milliseconds Since(Clock::time_point start)
+{
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
+}
+
+bool Play(const std::vector<std::uint8_t>& wave, std::uint32_t flags, const std::function<void()>& pump = {})
+{
+    return sndPlaySoundA(wave.data(), wave.size(), flags, pump);
+}
+
+// Waves of several formats play to their end before the call returns.
+TEST(WavePlayer, SynchronousSoundReturnsWhenItHasEnded)
+{
+    struct Case {
+        int ms;
+        int rate;
+        int bits;
+        int channels;
+    };
+    for (const Case c : {Case{250, 22050, 16, 1}, Case{200, 22254, 8, 1}, Case{200, 11025, 16, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bit, " << c.channels << " channel(s), " << c.rate << " Hz");
+        const std::vector<std::uint8_t> wave = MakeWave(c.ms, c.rate, c.bits, c.channels);
+        const Clock::time_point start = Clock::now();
+        EXPECT_TRUE(Play(wave, SND_MEMORY | SND_SYNC));
+        const milliseconds took = Since(start);
+        EXPECT_GE(took, milliseconds(c.ms - 15));
+        EXPECT_LE(took, milliseconds(c.ms + 400));
+    }
+}
+
+// While it waits, the player hands control to the pump every 15 ms or so, so the window paints.
+TEST(WavePlayer, WaitingCallsThePumpRegularly)
+{
+    const std::vector<std::uint8_t> wave = MakeWave(300);
+    std::vector<Clock::time_point> calls;
+    ASSERT_TRUE(Play(wave, SND_MEMORY, [&calls] { calls.push_back(Clock::now()); }));
+    ASSERT_GE(calls.size(), 10u);
+    milliseconds longestGap{0};
+    for (std::size_t i = 1; i < calls.size(); ++i) {
+        longestGap = std::max(longestGap, std::chrono::duration_cast<milliseconds>(calls[i] - calls[i - 1]));
+    }
+    EXPECT_LE(longestGap, milliseconds(50));
+}
+
+TEST(WavePlayer, AsynchronousSoundReturnsAtOnce)
+{
+    const std::vector<std::uint8_t> wave = MakeWave(400);
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(Play(wave, SND_MEMORY | SND_ASYNC));
+    EXPECT_LT(Since(start), milliseconds(150));
+    // The next synchronous sound stops it and waits only for itself.
+    const std::vector<std::uint8_t> shortWave = MakeWave(100);
+    const Clock::time_point second = Clock::now();
+    EXPECT_TRUE(Play(shortWave, SND_MEMORY));
+    EXPECT_LT(Since(second), milliseconds(350));
+}
+
+// A sound started while another is waited for (from a timer during the pump) stops the first:
+// the outer call returns once the new sound has ended, not after its own long wave.
+TEST(WavePlayer, NewSoundStopsTheOneBeingWaitedFor)
+{
+    const std::vector<std::uint8_t> longWave = MakeWave(2000);
+    const std::vector<std::uint8_t> shortWave = MakeWave(100);
+    bool started = false;
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(Play(longWave, SND_MEMORY, [&] {
+        if (!started) {
+            started = true;
+            EXPECT_TRUE(Play(shortWave, SND_MEMORY));
+        }
+    }));
+    EXPECT_LT(Since(start), milliseconds(600));
+}
+
+// Anything that is not a whole wave file in memory plays nothing and fails at once.
+TEST(WavePlayer, BadInputReturnsFalseQuickly)
+{
+    std::vector<std::uint8_t> truncated = MakeWave(100);
+    truncated.resize(30);
+    std::vector<std::uint8_t> wrongFormat = MakeWave(100);
+    wrongFormat[20] = 0x55; // a format tag SDL does not know
+    std::vector<std::uint8_t> noData = MakeWave(100);
+    noData.resize(36);
+    std::vector<std::uint8_t> notWave = MakeWave(100);
+    std::memcpy(notWave.data() + 8, "AVI ", 4);
+    std::vector<std::uint8_t> garbage(4000);
+    for (std::size_t i = 0; i < garbage.size(); ++i) {
+        garbage[i] = static_cast<std::uint8_t>(i * 37 + 11);
+    }
+    std::memcpy(garbage.data(), "RIFF", 4);
+    std::memcpy(garbage.data() + 8, "WAVE", 4);
+
+    struct Case {
+        std::string name;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {{"empty", {}},          {"header cut short", truncated}, {"unknown format", wrongFormat},
+                          {"no data chunk", noData}, {"not a wave", notWave},       {"garbage after the header", garbage}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Clock::time_point start = Clock::now();
+        EXPECT_FALSE(Play(c.bytes, SND_MEMORY));
+        EXPECT_LT(Since(start), milliseconds(100));
+    }
+    EXPECT_FALSE(sndPlaySoundA(nullptr, 100, SND_MEMORY));
+}
+
+// Only waves in memory are played: a wave without SND_MEMORY would be a file name.
+TEST(WavePlayer, WithoutMemoryFlagNothingPlays)
+{
+    const std::vector<std::uint8_t> wave = MakeWave(200);
+    const Clock::time_point start = Clock::now();
+    EXPECT_FALSE(Play(wave, SND_SYNC));
+    EXPECT_LT(Since(start), milliseconds(50));
+}
+
+// After the device has been closed for idleness, the next sound opens it again.
+TEST(WavePlayer, PlaysAgainAfterTheDeviceWasClosed)
+{
+    const std::vector<std::uint8_t> wave = MakeWave(100);
+    ASSERT_TRUE(Play(wave, SND_MEMORY));
+    CloseWaveDevice();
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(Play(wave, SND_MEMORY));
+    EXPECT_GE(Since(start), milliseconds(85));
+}
+
+} // namespace
