@@ -94,7 +94,10 @@ void FMessageTest::fixedDesign()
     QCOMPARE(button->text(), QStringLiteral("&OK"));
     QCOMPARE(button->geometry(), QRect(64, 67, 81, 25));
     QCOMPARE(dialog.findChild<QLabel*>("lblMessage1")->geometry(), QRect(64, 38, 131, 13));
-    QCOMPARE(dialog.findChild<QLabel*>("imgMessage")->geometry(), QRect(16, 16, 32, 32));
+    auto* picture = dialog.findChild<QLabel*>("imgMessage");
+    QCOMPARE(picture->geometry(), QRect(16, 16, 32, 32));
+    // The warning sign comes from the program's resources.
+    QCOMPARE(picture->pixmap().size(), QSize(32, 32));
 }
 
 void FMessageTest::keysClose_data()
