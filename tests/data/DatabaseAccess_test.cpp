@@ -1,0 +1,264 @@
+#include "GameFolder.h"
+#include "data/DatabaseAccess.h"
+#include "data/DatabasePassword.h"
+#include "data/Schema.h"
+#include "data/Startup.h"
+#include "data/TopTen.h"
+#include "data/Transaction.h"
+#include "data/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kCrLf = "\r\n";
+
+std::string Upper(const std::string& s)
+{
+    return UpperCase(s);
+}
+
+// A failed open whose file is there: the error itself, under the routine's name.
+TEST_F(ProgramFolderTest, IsValidPathWithTheFilePresentShowsTheError)
+{
+    WriteFile(folder.file("MoxBil.mdb"), "not a database");
+    g.gbDBSwitch = true;
+
+    IsValidPath(g, 3024, "Could not find file", "TopTenLoad", messenger);
+
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"3024: Could not find file", "TopTenLoad", MessageIcon::Exclamation}));
+    EXPECT_FALSE(g.gbDBSwitch);
+}
+
+TEST_F(ProgramFolderTest, IsValidPathMissingInTheProgramFolderClosesSevens)
+{
+    // The database folder is the program folder, written with other letter case and blanks.
+    g.gsDBPath = "  " + Upper(folder.path()) + " ";
+    g.gbDBSwitch = true;
+
+    IsValidPath(g, 14, "unable to open database file", "GetStandings", messenger);
+
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"Cannot locate the current database..." + kCrLf +
+                                   Upper(g.gsDBPath + "/MoxBil.mdb") + "!" + kCrLf + kCrLf +
+                                   "Closing Sevens",
+                               "Fatal Error", MessageIcon::Exclamation}));
+    EXPECT_FALSE(g.gbDBSwitch);
+}
+
+TEST_F(ProgramFolderTest, IsValidPathMissingEverywhereSaysSoTwice)
+{
+    g.gsDBPath = folder.file("games");
+    fs::create_directory(g.gsDBPath);
+
+    IsValidPath(g, 14, "unable to open database file", "SaveUserData", messenger);
+
+    ASSERT_EQ(messenger.messages.size(), 2u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"Cannot locate the current database..." + kCrLf +
+                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   kCrLf + "or the default database..." + kCrLf +
+                                   Upper(folder.path() + "/MoxBil.mdb"),
+                               "SaveUserData", MessageIcon::Exclamation}));
+    EXPECT_EQ(messenger.messages[1],
+              (RecordedMessage{"Sevens cannot operate unless it has" + kCrLf +
+                                   "access to the database file MoxBil.mdb!" + kCrLf + kCrLf +
+                                   "Closing Sevens.",
+                               "Fatal Error", MessageIcon::Exclamation}));
+    EXPECT_FALSE(g.gbDBSwitch);
+}
+
+TEST_F(GameDatabaseTest, IsValidPathPreparesTheSwitchSilently)
+{
+    g.gsDBPath = folder.file("games"); // no such folder
+
+    IsValidPath(g, 14, "unable to open database file", "TopTenLoad", messenger);
+
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_TRUE(g.gbDBSwitch);
+    EXPECT_EQ(g.gsDBPath, folder.file("games")); // the switch is RecoverDatabase's
+}
+
+TEST_F(ProgramFolderTest, AFolderNamedLikeTheDatabaseIsMissing)
+{
+    fs::create_directory(folder.file("MoxBil.mdb"));
+    EXPECT_FALSE(OrdinaryFileExists(folder.file("MoxBil.mdb")));
+
+    IsValidPath(g, 14, "unable to open database file", "TopTenLoad", messenger);
+
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0].title, "Fatal Error");
+}
+
+TEST_F(GameDatabaseTest, ARoutineOnAMissingFileSwitchesThenRecovers)
+{
+    g.gsDBPath = folder.file("games");
+    TopTenList list;
+
+    TopTenLoad(g, list, messenger);
+
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_TRUE(g.gbDBError);
+    EXPECT_TRUE(g.gbDBSwitch);
+
+    ASSERT_TRUE(RecoverDatabase(g));
+    EXPECT_FALSE(g.gbDBError);
+    EXPECT_FALSE(g.gbDBSwitch);
+    EXPECT_EQ(g.gsDBPath, folder.path());
+
+    TopTenLoad(g, list, messenger);
+    EXPECT_FALSE(g.gbDBError);
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(ProgramFolderTest, RecoverDatabaseWithoutTheSwitchEndsTheProgram)
+{
+    g.gbDBError = true;
+    g.gsDBPath = "/elsewhere";
+    EXPECT_FALSE(RecoverDatabase(g));
+    EXPECT_TRUE(g.gbDBError);
+    EXPECT_EQ(g.gsDBPath, "/elsewhere");
+}
+
+// A file that is there but cannot be opened: its error under the routine's name, then the end.
+class OpenFailure : public GameDatabaseTest {
+protected:
+    void expectOpenFailure(int number, const std::string& description)
+    {
+        const std::int32_t id = GetNextUserID(g, messenger);
+        EXPECT_EQ(id, 0);
+        EXPECT_TRUE(g.gbDBError);
+        EXPECT_FALSE(g.gbDBSwitch);
+        ASSERT_EQ(messenger.messages.size(), 1u);
+        EXPECT_EQ(messenger.messages[0],
+                  (RecordedMessage{std::to_string(number) + ": " + description, "GetNextUserID",
+                                   MessageIcon::Exclamation}));
+        EXPECT_FALSE(RecoverDatabase(g));
+    }
+};
+
+TEST_F(OpenFailure, FileThatIsNoDatabase)
+{
+    WriteFile(folder.file("MoxBil.mdb"), std::string(4096, 'x'));
+    expectOpenFailure(26, "file is encrypted or is not a database");
+}
+
+TEST_F(OpenFailure, WrongPassword)
+{
+    fs::remove(folder.file("MoxBil.mdb"));
+    CreateGameDatabase(folder.file("MoxBil.mdb"), GameDatabasePassword() + "x");
+    expectOpenFailure(26, "file is encrypted or is not a database");
+}
+
+TEST_F(OpenFailure, FileLockedByAnotherCopy)
+{
+    Database other = connect();
+    other.exec("BEGIN EXCLUSIVE");
+    SetDatabaseBusyTimeout(std::chrono::milliseconds(50));
+
+    expectOpenFailure(5, "database is locked");
+}
+
+// Root may write any file: for a while, look at files as an ordinary user.
+class OrdinaryUserRights {
+public:
+    OrdinaryUserRights() { mDropped = geteuid() == 0 && seteuid(65534) == 0; }
+    ~OrdinaryUserRights()
+    {
+        if (mDropped && seteuid(0) != 0)
+            std::abort();
+    }
+    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
+    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
+
+    bool ordinary() const { return geteuid() != 0; }
+
+private:
+    bool mDropped = false;
+};
+
+TEST_F(OpenFailure, ReadOnlyFile)
+{
+    ASSERT_EQ(chmod(folder.file("MoxBil.mdb").c_str(), 0444), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    std::int32_t id = -1;
+    {
+        OrdinaryUserRights rights;
+        if (!rights.ordinary()) {
+            GTEST_SKIP() << "cannot take an ordinary user's rights";
+        }
+        id = GetNextUserID(g, messenger);
+    }
+
+    EXPECT_EQ(id, 0);
+    EXPECT_TRUE(g.gbDBError);
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0].text, "8: attempt to write a readonly database");
+    EXPECT_EQ(messenger.messages[0].title, "GetNextUserID");
+}
+
+TEST_F(GameDatabaseTest, StartCheckFindsTheDatabase)
+{
+    EXPECT_TRUE(CheckDatabaseAtStart(g, messenger));
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(GameDatabaseTest, StartCheckSwitchesToTheProgramFolder)
+{
+    g.gsDBPath = folder.file("games");
+
+    EXPECT_TRUE(CheckDatabaseAtStart(g, messenger));
+
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"Unable to locate database file..." + kCrLf +
+                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   kCrLf + "Switching to database file..." + kCrLf +
+                                   Upper(folder.path() + "/MoxBil.mdb") + ".",
+                               "Database Path", MessageIcon::Exclamation}));
+    EXPECT_EQ(g.gsDBPath, folder.path());
+}
+
+TEST_F(ProgramFolderTest, StartCheckWithNoDatabaseAnywhereEnds)
+{
+    g.gsDBPath = folder.file("games");
+
+    EXPECT_FALSE(CheckDatabaseAtStart(g, messenger));
+
+    ASSERT_EQ(messenger.messages.size(), 2u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"Unable to locate database file..." + kCrLf +
+                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   kCrLf + "or application database file..." + kCrLf +
+                                   Upper(folder.path() + "/MoxBil.mdb") + ".",
+                               "Database Path", MessageIcon::Exclamation}));
+    EXPECT_EQ(messenger.messages[1],
+              (RecordedMessage{"Closing Sevens.", "Fatal Error", MessageIcon::Exclamation}));
+}
+
+TEST_F(ProgramFolderTest, StartCheckOnTheProgramFolderInOtherCaseEnds)
+{
+    g.gsDBPath = Upper(folder.path());
+
+    EXPECT_FALSE(CheckDatabaseAtStart(g, messenger));
+
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"Unable to locate database file..." + kCrLf +
+                                   Upper(folder.path() + "/MoxBil.mdb") + "!" + kCrLf + kCrLf +
+                                   "Closing Sevens.",
+                               "Fatal Error", MessageIcon::Exclamation}));
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "GameFolder.h"
+#include "data/DatabaseAccess.h"
+#include "data/DatabaseError.h"
+#include "data/DatabasePassword.h"
+#include "data/Recordset.h"
+#include "data/Statement.h"
+#include "data/Transaction.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+TEST(TranslateSql, DeleteStarBecomesPlainDelete)
+{
+    struct {
+        const char* jet;
+        const char* sqlite;
+    } cases[] = {
+        {"DELETE * FROM topten", "DELETE FROM topten"},
+        {"DELETE * FROM user where userid = ?", "DELETE FROM user where userid = ?"},
+        {"  delete  *  from topten", "  DELETE from topten"},
+        {"DELETE FROM player", "DELETE FROM player"},
+        {"SELECT * FROM topten", "SELECT * FROM topten"},
+        {"DELETE *", "DELETE *"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TranslateSql(c.jet), c.sqlite) << c.jet;
+}
+
+TEST_F(GameDatabaseTest, AFreshDatabaseHoldsTheFourTables)
+{
+    EXPECT_EQ(count("user"), 0);
+    EXPECT_EQ(count("topten"), 0);
+    EXPECT_EQ(count("player"), 0);
+    EXPECT_EQ(count("system"), 1);
+    EXPECT_EQ(nextUserID(), 1);
+}
+
+TEST_F(GameDatabaseTest, RecordsetReadsInOrderWithBofAndEof)
+{
+    Database db = connect();
+    {
+        Recordset empty(db, "SELECT * FROM player");
+        EXPECT_TRUE(empty.bof());
+        EXPECT_TRUE(empty.eof());
+        EXPECT_THROW(empty.field("name"), DatabaseError);
+    }
+    db.exec("INSERT INTO player VALUES ('Ann', 10), ('Bob', 30), (NULL, NULL)");
+    Recordset rs(db, "SELECT * FROM player ORDER BY funds DESC");
+    EXPECT_FALSE(rs.bof());
+    EXPECT_FALSE(rs.eof());
+    EXPECT_EQ(rs.text("NAME"), "Bob"); // column names in any case
+    EXPECT_EQ(rs.integer("funds"), 30);
+    rs.moveNext();
+    EXPECT_EQ(rs.text("name"), "Ann");
+    rs.moveNext();
+    EXPECT_EQ(rs.text("name"), "");
+    EXPECT_EQ(rs.integer("funds"), 0);
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_THROW(rs.moveNext(), DatabaseError);
+    EXPECT_THROW(Recordset(db, "SELECT * FROM nothing"), DatabaseError);
+}
+
+TEST_F(GameDatabaseTest, UpdatableRecordsetAppendsAndEdits)
+{
+    Database db = connect();
+    {
+        Recordset rs(db, "SELECT * FROM player", {}, RecordsetKind::Updatable);
+        rs.addNew();
+        rs.setField("name", std::string("Ann"));
+        rs.setField("funds", std::int64_t{10});
+        rs.update();
+        rs.addNew();
+        rs.setField("name", std::string("Bob"));
+        rs.update(); // funds left NULL
+    }
+    {
+        Recordset rs(db, "SELECT * FROM player WHERE name = ?", {std::string("Bob")},
+                     RecordsetKind::Updatable);
+        ASSERT_FALSE(rs.eof());
+        rs.edit();
+        rs.setField("funds", std::int64_t{99});
+        EXPECT_EQ(rs.integer("funds"), 99);
+        rs.update();
+        EXPECT_EQ(rs.integer("funds"), 99);
+        EXPECT_THROW(rs.update(), DatabaseError); // no edit begun
+    }
+    Recordset check(db, "SELECT * FROM player ORDER BY name");
+    EXPECT_EQ(check.integer("funds"), 10);
+    check.moveNext();
+    EXPECT_EQ(check.integer("funds"), 99);
+
+    Recordset snapshot(db, "SELECT * FROM player");
+    EXPECT_THROW(snapshot.edit(), DatabaseError);
+    EXPECT_THROW(snapshot.addNew(), DatabaseError);
+}
+
+TEST_F(GameDatabaseTest, TransactionRollsBackUnlessCommitted)
+{
+    Database db = connect();
+    {
+        Transaction transaction(db);
+        db.exec("DELETE * FROM system");
+    }
+    EXPECT_EQ(count("system"), 1);
+    {
+        Transaction transaction(db);
+        db.exec("DELETE FROM system");
+        transaction.commit();
+    }
+    EXPECT_EQ(count("system"), 0);
+}
+
+TEST_F(GameDatabaseTest, ErrorsCarryTheEngineNumberAndMessage)
+{
+    Database db = connect();
+    try {
+        db.exec("SELECT * FROM nothing");
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.number(), 1);
+        EXPECT_EQ(e.description(), "no such table: nothing");
+    }
+}
+
+// Runs a command with the given standard input; returns its exit status and output.
+std::pair<int, std::string> RunCommand(const std::string& command, const std::string& input)
+{
+    TempFolder scratch;
+    const std::string out = scratch.file("out");
+    const std::string in = scratch.file("in");
+    WriteFile(in, input);
+    const int status = std::system((command + " < '" + in + "' > '" + out + "' 2>&1").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
+}
+
+std::string Quoted(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    return out + "'";
+}
+
+TEST(MakeDatabaseTool, WritesAFileTheShellOpensOnlyWithTheKey)
+{
+    TempFolder folder;
+    const std::string file = folder.file("MoxBil.mdb");
+    const std::string tool = SEVENS_MAKE_DATABASE;
+
+    ASSERT_EQ(RunCommand(tool + " '" + file + "'", "").first, 0);
+    // Never replaced: an error without --keep-existing, nothing to do with it.
+    {
+        Database db(file, GameDatabasePassword());
+        db.exec("UPDATE system SET nextuserid = 41");
+    }
+    EXPECT_EQ(RunCommand(tool + " '" + file + "'", "").first, 1);
+    EXPECT_EQ(RunCommand(tool + " --keep-existing '" + file + "'", "").first, 0);
+    EXPECT_EQ(RunCommand(tool, "").first, 2);
+
+    const std::string shell = SEVENS_SQLCIPHER_SHELL;
+    if (shell.empty()) {
+        GTEST_SKIP() << "no sqlcipher shell";
+    }
+    const auto [withKey, rows] =
+        RunCommand(shell + " '" + file + "'", "PRAGMA key=" + Quoted(GameDatabasePassword()) +
+                                           ";\nSELECT name FROM sqlite_master ORDER BY name;\n"
+                                           "SELECT nextuserid FROM system;\n");
+    EXPECT_EQ(withKey, 0);
+    EXPECT_EQ(rows, "player\nsystem\ntopten\nuser\n41\n");
+
+    const auto [withoutKey, error] = RunCommand(shell + " '" + file + "'", "SELECT count(*) FROM sqlite_master;\n");
+    EXPECT_NE(withoutKey, 0);
+    EXPECT_NE(error.find("file is encrypted or is not a database"), std::string::npos) << error;
+}
+
+} // namespace

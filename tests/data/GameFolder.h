@@ -1,0 +1,58 @@
+#pragma once
+// Test fixtures over real files: a temporary program folder, and one that holds a fresh game
+// database.
+
+#include "RecordingMessenger.h"
+#include "data/Database.h"
+#include "engine/MGlobal.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+// A new empty folder, removed with everything in it at the end.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+
+    const std::string& path() const { return mPath; }
+    std::string file(const std::string& name) const { return mPath + "/" + name; }
+
+private:
+    std::string mPath;
+};
+
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+
+// The program folder is a temporary folder; settings start as the main window would set them.
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    ProgramFolderTest();
+
+    TempFolder folder;
+    MGlobal g;
+    RecordingMessenger messenger;
+};
+
+// ... and it holds a fresh game database, which is also the current one.
+class GameDatabaseTest : public ProgramFolderTest {
+protected:
+    GameDatabaseTest();
+    ~GameDatabaseTest() override;
+
+    // A new connection to the game database, as another copy of the game would have.
+    Database connect() const;
+    // The test's own connection, opened once (every open costs the key derivation).
+    Database& db();
+    void sql(const std::string& statement);
+    long long count(const std::string& table);
+    long long nextUserID();
+
+private:
+    std::optional<Database> mDb;
+};

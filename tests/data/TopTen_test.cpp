@@ -1,0 +1,250 @@
+#include "GameFolder.h"
+#include "data/Recordset.h"
+#include "data/Statement.h"
+#include "data/TopTen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A full list: 900, 800, ... 100, 50.
+TopTenList FullList()
+{
+    TopTenList full;
+    const int scores[] = {900, 800, 700, 600, 500, 400, 300, 200, 100, 50};
+    for (std::size_t i = 0; i < 10; ++i)
+        full[i] = {"P" + std::to_string(i), static_cast<std::int16_t>(scores[i]),
+                   "2001-01-01 00:00:0" + std::to_string(i)};
+    return full;
+}
+
+class TopTenTest : public GameDatabaseTest {
+protected:
+    void addRow(const std::string& name, int score, const std::string& date)
+    {
+        Statement insert(db(), "INSERT INTO topten VALUES (?, ?, ?)");
+        insert.bind(1, name);
+        insert.bind(2, std::int64_t{score});
+        insert.bind(3, date);
+        insert.exec();
+    }
+
+    std::vector<std::pair<std::string, int>> tableRows()
+    {
+        Recordset rs(db(), "SELECT * FROM topten ORDER BY rowid");
+        std::vector<std::pair<std::string, int>> rows;
+        for (; !rs.eof(); rs.moveNext())
+            rows.emplace_back(rs.text("name"), static_cast<int>(rs.integer("score")));
+        return rows;
+    }
+
+    TopTenList list;
+};
+
+const std::regex kDateTime(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
+
+TEST_F(TopTenTest, EmptyTableLoadsTenEmptyRowsDatedNow)
+{
+    TopTenLoad(g, list, messenger);
+
+    for (std::size_t row = 0; row < 10; ++row) {
+        EXPECT_EQ(list[row].Name, "");
+        EXPECT_EQ(list[row].Score, 0);
+        EXPECT_TRUE(std::regex_match(list[row].Date, kDateTime)) << list[row].Date;
+    }
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(TopTenTest, ElevenRowsFillTheSpareAndATwelfthIsSkipped)
+{
+    for (int i = 0; i < 12; ++i)
+        addRow("P" + std::to_string(i), 100 + i, "2001-01-01 00:00:00");
+
+    TopTenLoad(g, list, messenger);
+
+    EXPECT_EQ(list[0].Score, 111);
+    EXPECT_EQ(list[9].Score, 102);
+    EXPECT_EQ(list[10].Score, 101);
+    EXPECT_EQ(list[10].Name, "P1");
+    EXPECT_EQ(list[0].Date, "2001-01-01 00:00:00");
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+struct PlacementCase {
+    const char* name;
+    std::int16_t score;
+    std::optional<std::size_t> row; // none: the score does not enter
+    bool congratulated;
+};
+
+// Placement needs no database: the list is the main window's.
+class CheckTopTenPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(CheckTopTenPlacement, EntersBelowEqualScores)
+{
+    const PlacementCase& c = GetParam();
+    MGlobal g;
+    TopTenList list = FullList();
+    const TopTenList before = list;
+    g.gStandings[0] = {"Me", c.score};
+    g.gUser.name = "Me";
+    g.giTopTenPos = 77;
+    int greetings = 0;
+
+    const bool changed = CheckTopTen(g, list, [&] { ++greetings; });
+
+    EXPECT_EQ(greetings, c.congratulated ? 1 : 0);
+    if (!c.row) {
+        EXPECT_FALSE(changed);
+        EXPECT_EQ(g.giTopTenPos, 77);
+        for (std::size_t i = 0; i < 10; ++i)
+            EXPECT_EQ(list[i].Score, before[i].Score);
+        return;
+    }
+    const std::size_t row = *c.row;
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(g.giTopTenPos, static_cast<std::int16_t>(row));
+    for (std::size_t i = 0; i < row; ++i)
+        EXPECT_EQ(list[i].Name, before[i].Name);
+    EXPECT_EQ(list[row].Name, "Me");
+    EXPECT_EQ(list[row].Score, c.score);
+    EXPECT_TRUE(std::regex_match(list[row].Date, kDateTime));
+    for (std::size_t i = row + 1; i < 10; ++i)
+        EXPECT_EQ(list[i].Name, before[i - 1].Name); // moved down; the old row 9 drops out
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, CheckTopTenPlacement,
+    ::testing::Values(PlacementCase{"EqualToRow9", 50, std::nullopt, false},
+                      PlacementCase{"BelowRow9", 49, std::nullopt, false},
+                      PlacementCase{"AboveRow9", 51, 9, false},
+                      PlacementCase{"EqualToRow3GoesBelowIt", 600, 4, true},
+                      PlacementCase{"AboveRow3", 601, 3, true},
+                      PlacementCase{"Score499NotGreeted", 499, 5, false},
+                      PlacementCase{"Score500Greeted", 500, 5, true},
+                      PlacementCase{"Best", 901, 0, true}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+TEST_F(TopTenTest, HighScoreThatDoesNotEnterIsNotGreeted)
+{
+    for (auto& entry : list)
+        entry = {"Best", 1000, "2001-01-01 00:00:00"};
+    g.gStandings[0] = {"Me", 520};
+    bool greeted = false;
+
+    EXPECT_FALSE(CheckTopTen(g, list, [&] { greeted = true; }));
+    EXPECT_FALSE(greeted);
+}
+
+TEST_F(TopTenTest, FirstWinOnAnEmptyList)
+{
+    TopTenLoad(g, list, messenger);
+    g.gStandings[0] = {"Me", 260};
+    g.gUser.name = "Me";
+
+    ASSERT_TRUE(CheckTopTen(g, list, nullptr));
+    ASSERT_TRUE(TopTenSave(g, list, messenger));
+
+    const auto rows = tableRows();
+    ASSERT_EQ(rows.size(), 10u); // empty rows are stored too
+    EXPECT_EQ(rows[0], (std::pair<std::string, int>{"Me", 260}));
+    EXPECT_EQ(rows[9], (std::pair<std::string, int>{"", 0}));
+    EXPECT_EQ(g.giTopTenPos, 0);
+
+    const TopTenList shown = LoadList(g, messenger);
+    EXPECT_EQ(shown[0].Name, "Me");
+    EXPECT_EQ(shown[1].Score, 0);
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(TopTenTest, SaveReplacesTheWholeList)
+{
+    for (int i = 0; i < 11; ++i)
+        addRow("Old", i, "2001-01-01 00:00:00");
+    list = FullList();
+
+    ASSERT_TRUE(TopTenSave(g, list, messenger));
+
+    const auto rows = tableRows();
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0], (std::pair<std::string, int>{"P0", 900}));
+    EXPECT_EQ(rows[9], (std::pair<std::string, int>{"P9", 50}));
+}
+
+TEST_F(TopTenTest, AFailedRowKeepsTheOldList)
+{
+    addRow("Old", 300, "2001-01-01 00:00:00");
+    addRow("Older", 200, "2000-01-01 00:00:00");
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON topten WHEN NEW.name = 'P5' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    list = FullList();
+
+    EXPECT_FALSE(TopTenSave(g, list, messenger));
+
+    EXPECT_EQ(tableRows(), (std::vector<std::pair<std::string, int>>{{"Old", 300}, {"Older", 200}}));
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_FALSE(g.gbDBError);
+}
+
+TEST_F(TopTenTest, DialogListPutsTheOlderOfEqualScoresFirst)
+{
+    addRow("Late", 300, "2005-06-01 12:00:00");
+    addRow("Low", 100, "1999-01-01 00:00:00");
+    addRow("Early", 300, "2005-05-31 23:59:59");
+
+    const TopTenList shown = LoadList(g, messenger);
+
+    EXPECT_EQ(shown[0].Name, "Early");
+    EXPECT_EQ(shown[1].Name, "Late");
+    EXPECT_EQ(shown[2].Name, "Low");
+    EXPECT_EQ(shown[3].Name, "");
+    EXPECT_EQ(shown[9].Score, 0);
+}
+
+TEST_F(TopTenTest, ClearEmptiesTheTable)
+{
+    addRow("Old", 300, "2001-01-01 00:00:00");
+
+    ClearTopTen(g, messenger);
+
+    EXPECT_EQ(count("topten"), 0);
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(TopTenTest, RecordsetFailuresCarryTheRoutinesTitle)
+{
+    sql("DROP TABLE topten");
+
+    TopTenLoad(g, list, messenger);
+    LoadList(g, messenger);
+    EXPECT_FALSE(TopTenSave(g, FullList(), messenger));
+    ClearTopTen(g, messenger); // a statement only: not reported
+
+    ASSERT_EQ(messenger.messages.size(), 3u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"no such table: topten", "TopTenLoad", MessageIcon::Exclamation}));
+    EXPECT_EQ(messenger.messages[1].title, "TopTenLoad");
+    EXPECT_EQ(messenger.messages[2].title, "TopTenSave");
+    EXPECT_FALSE(g.gbDBError);
+}
+
+TEST_F(TopTenTest, ClearWithoutTheFileUsesItsTitle)
+{
+    g.gsDBPath = g.gsAppPath;
+    std::filesystem::remove(folder.file("MoxBil.mdb"));
+    WriteFile(folder.file("MoxBil.mdb"), "junk");
+
+    ClearTopTen(g, messenger);
+
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0].title, "Clear Top Ten");
+    EXPECT_TRUE(g.gbDBError);
+}
+
+} // namespace

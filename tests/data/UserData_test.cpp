@@ -1,0 +1,308 @@
+#include "GameFolder.h"
+#include "data/DatabaseAccess.h"
+#include "data/Recordset.h"
+#include "data/Statement.h"
+#include "data/Transaction.h"
+#include "data/UserData.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <set>
+#include <thread>
+#include <vector>
+
+namespace {
+
+class UserTable : public GameDatabaseTest {
+protected:
+    void addUser(std::int32_t id, const std::string& name, int games = 0, int winnings = 0)
+    {
+        Statement insert(db(), "INSERT INTO user VALUES (?, ?, 'L', 'T', 'R', 'Easy', ?, ?)");
+        insert.bind(1, std::int64_t{id});
+        insert.bind(2, name);
+        insert.bind(3, std::int64_t{games});
+        insert.bind(4, std::int64_t{winnings});
+        insert.exec();
+    }
+
+    std::vector<UserRecord> users()
+    {
+        PlayerData data = GetPlayerData(g, messenger);
+        return data.mUsers;
+    }
+
+    UserRecord player(std::int32_t id, const std::string& name)
+    {
+        UserRecord user;
+        user.userid = id;
+        user.name = name;
+        user.player1 = "Left";
+        user.player2 = "Top";
+        user.player3 = "Right";
+        user.skilllevel = "Medium";
+        user.numgames = 3;
+        user.winnings = -60;
+        return user;
+    }
+};
+
+TEST_F(UserTable, NextUserIDCountsUp)
+{
+    sql("UPDATE system SET nextuserid = 7");
+
+    EXPECT_EQ(GetNextUserID(g, messenger), 7);
+    EXPECT_EQ(nextUserID(), 8);
+    EXPECT_EQ(GetNextUserID(g, messenger), 8);
+    EXPECT_EQ(nextUserID(), 9);
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_FALSE(g.gbDBError);
+}
+
+TEST_F(UserTable, NextUserIDOfAnEmptySystemTableIsZero)
+{
+    sql("DELETE FROM system");
+
+    EXPECT_EQ(GetNextUserID(g, messenger), 0);
+    EXPECT_EQ(count("system"), 0);
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_FALSE(g.gbDBError);
+}
+
+// Another copy of the game has read the counter and is about to store the next value: this
+// copy must not hand out the same id.
+TEST_F(UserTable, NextUserIDWaitsForAnotherCopysCounter)
+{
+    sql("UPDATE system SET nextuserid = 7");
+    SetDatabaseBusyTimeout(std::chrono::milliseconds(50));
+    Database other = connect();
+    std::optional<Transaction> otherTransaction;
+    otherTransaction.emplace(other, TransactionBehavior::Immediate);
+    const auto otherID = Recordset(other, "SELECT nextuserid FROM system").integer("nextuserid");
+    ASSERT_EQ(otherID, 7);
+
+    const std::int32_t id = GetNextUserID(g, messenger);
+
+    EXPECT_NE(id, otherID);
+    EXPECT_EQ(id, 0);
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"database is locked", "GetNextUserID", MessageIcon::Exclamation}));
+    EXPECT_FALSE(g.gbDBError);
+
+    other.exec("UPDATE system SET nextuserid = 8");
+    otherTransaction->commit();
+    EXPECT_EQ(GetNextUserID(g, messenger), 8);
+    EXPECT_EQ(nextUserID(), 9);
+}
+
+TEST_F(UserTable, TwoCopiesNeverShareAnID)
+{
+    constexpr int kCalls = 8;
+    auto takeIDs = [this](std::vector<std::int32_t>& ids) {
+        MGlobal copy;
+        copy.gsAppPath = g.gsAppPath;
+        copy.gsDBPath = g.gsDBPath;
+        RecordingMessenger quiet;
+        for (int i = 0; i < kCalls; ++i)
+            ids.push_back(GetNextUserID(copy, quiet));
+    };
+    std::vector<std::int32_t> first;
+    std::vector<std::int32_t> second;
+    std::thread a(takeIDs, std::ref(first));
+    std::thread b(takeIDs, std::ref(second));
+    a.join();
+    b.join();
+
+    std::set<std::int32_t> all(first.begin(), first.end());
+    all.insert(second.begin(), second.end());
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(2 * kCalls));
+    EXPECT_EQ(all.count(0), 0u);
+    EXPECT_EQ(nextUserID(), 1 + 2 * kCalls);
+}
+
+TEST_F(UserTable, PlayerDataOfAnEmptyTable)
+{
+    const PlayerData data = GetPlayerData(g, messenger);
+    EXPECT_TRUE(data.mbNoUsers);
+    EXPECT_TRUE(data.mUsers.empty());
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(UserTable, PlayerDataReadsEveryColumnInTableOrder)
+{
+    addUser(5, "Zoe", 2, 40);
+    addUser(3, "Al", 1, -20);
+    sql("INSERT INTO user (name) VALUES ('Nobody')");
+
+    const PlayerData data = GetPlayerData(g, messenger);
+
+    EXPECT_FALSE(data.mbNoUsers);
+    ASSERT_EQ(data.mUsers.size(), 3u);
+    const UserRecord& zoe = data.mUsers[0];
+    EXPECT_EQ(zoe.userid, 5);
+    EXPECT_EQ(zoe.name, "Zoe");
+    EXPECT_EQ(zoe.player1, "L");
+    EXPECT_EQ(zoe.player2, "T");
+    EXPECT_EQ(zoe.player3, "R");
+    EXPECT_EQ(zoe.skilllevel, "Easy");
+    EXPECT_EQ(zoe.numgames, 2);
+    EXPECT_EQ(zoe.winnings, 40);
+    EXPECT_EQ(data.mUsers[1].winnings, -20);
+    EXPECT_EQ(data.mUsers[2].userid, 0); // a row that never got an id
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(UserTable, UnreadableTableIsReportedUnderTheRoutinesName)
+{
+    sql("DROP TABLE user");
+
+    const PlayerData data = GetPlayerData(g, messenger);
+
+    EXPECT_TRUE(data.mbNoUsers);
+    EXPECT_FALSE(g.gbDBError);
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0],
+              (RecordedMessage{"no such table: user", "GetPlayerData", MessageIcon::Exclamation}));
+}
+
+TEST_F(UserTable, UpdateDatabaseAddsThenEditsByID)
+{
+    g.gUser = player(4, "O'Brien");
+    UpdateDatabase(g, messenger);
+    g.gUser.name = "x' OR '1'='1";
+    g.gUser.numgames = 4;
+    UpdateDatabase(g, messenger);
+
+    const auto all = users();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].userid, 4);
+    EXPECT_EQ(all[0].name, "x' OR '1'='1");
+    EXPECT_EQ(all[0].player1, "Left");
+    EXPECT_EQ(all[0].skilllevel, "Medium");
+    EXPECT_EQ(all[0].numgames, 4);
+    EXPECT_EQ(all[0].winnings, -60);
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(UserTable, SaveUserDataFindsTheUserByID)
+{
+    addUser(3, "Bob", 10, 100);
+    addUser(5, "Bob", 1, 0);
+    g.gUser = player(5, "Bob");
+
+    SaveUserData(g, messenger);
+
+    const auto all = users();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].numgames, 10); // the other Bob is untouched
+    EXPECT_EQ(all[0].winnings, 100);
+    EXPECT_EQ(all[1].numgames, 3);
+    EXPECT_EQ(all[1].winnings, -60);
+    EXPECT_EQ(all[1].skilllevel, "Medium");
+}
+
+TEST_F(UserTable, SaveUserDataWithAnUnknownIDAddsTheUserWithIt)
+{
+    addUser(3, "Bob", 10, 100);
+    g.gUser = player(6, "Bob");
+
+    SaveUserData(g, messenger);
+
+    const auto all = users();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].numgames, 10);
+    EXPECT_EQ(all[1].userid, 6);
+    EXPECT_EQ(all[1].name, "Bob");
+}
+
+TEST_F(UserTable, SaveUserDataWithoutAnIDFindsTheTrimmedName)
+{
+    addUser(3, "Ann");
+    addUser(4, "x' OR '1'='1");
+    g.gUser = player(0, "  x' OR '1'='1 ");
+
+    SaveUserData(g, messenger);
+
+    const auto all = users();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].numgames, 0); // Ann is untouched
+    EXPECT_EQ(all[1].numgames, 3);
+    EXPECT_EQ(all[1].name, "x' OR '1'='1"); // a found row keeps its name
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+TEST_F(UserTable, SaveUserDataWithoutAnIDAddsANewRowAsHeld)
+{
+    addUser(3, "Ann");
+    g.gUser = player(0, " O'Brien ");
+
+    SaveUserData(g, messenger);
+
+    const auto all = users();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[1].name, " O'Brien ");
+    EXPECT_EQ(all[1].userid, 0);
+    EXPECT_EQ(all[1].winnings, -60);
+}
+
+TEST_F(UserTable, EditorLoadsSavesAndDeletes)
+{
+    addUser(3, "Ann", 5, 50);
+    g.gUser = player(3, "Ann");
+
+    const auto ann = LoadUserForm(g, 3, messenger);
+    ASSERT_TRUE(ann.has_value());
+    EXPECT_EQ(ann->name, "Ann");
+    EXPECT_FALSE(LoadUserForm(g, 9, messenger).has_value());
+
+    UserRecord renamed = *ann;
+    renamed.name = "Anne";
+    renamed.player1 = "Lou";
+    renamed.numgames = 99; // the editor never changes the totals
+    EXPECT_TRUE(SaveEditedUser(g, renamed, messenger));
+    UserRecord fresh;
+    fresh.userid = 8;
+    fresh.name = "Cy";
+    fresh.player1 = "A";
+    fresh.player2 = "B";
+    fresh.player3 = "C";
+    EXPECT_TRUE(SaveEditedUser(g, fresh, messenger));
+
+    auto all = users();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].name, "Anne");
+    EXPECT_EQ(all[0].player1, "Lou");
+    EXPECT_EQ(all[0].numgames, 5);
+    EXPECT_EQ(all[1].userid, 8);
+    EXPECT_EQ(all[1].skilllevel, "Easy");
+    EXPECT_EQ(all[1].numgames, 0);
+
+    EXPECT_TRUE(DeleteUser(g, 3, messenger));
+    all = users();
+    ASSERT_EQ(all.size(), 1u);
+    EXPECT_EQ(all[0].name, "Cy");
+    EXPECT_TRUE(messenger.messages.empty());
+
+    const PlayerData list = LoadUserList(g, messenger);
+    EXPECT_EQ(list.mUsers.size(), 1u);
+}
+
+TEST_F(UserTable, EditorFailuresCarryTheirTitles)
+{
+    sql("DROP TABLE user");
+
+    EXPECT_FALSE(SaveEditedUser(g, player(1, "A"), messenger));
+    EXPECT_FALSE(DeleteUser(g, 1, messenger));
+    EXPECT_FALSE(LoadUserForm(g, 1, messenger).has_value());
+
+    ASSERT_EQ(messenger.messages.size(), 3u);
+    EXPECT_EQ(messenger.messages[0].title, "Update Database");
+    EXPECT_EQ(messenger.messages[1].title, "Delete User");
+    EXPECT_EQ(messenger.messages[2].title, "Load User Form");
+    EXPECT_FALSE(g.gbDBError);
+}
+
+} // namespace
