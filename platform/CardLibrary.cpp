@@ -41,15 +41,15 @@ QColor SuitColour(int suit) { return QColor(suit == kDiamonds || suit == kHearts
 constexpr double kCentreX = kCardWidth / 2.0;
 constexpr double kCentreY = kCardHeight / 2.0;
 
-// Corner index: the rank's capitals sit at (3, 3) and are 11 high, so rank and suit both show in
-// the top 17 pixels that the table's columns leave uncovered; the whole index stays within the
-// 24 pixels that the user's fanned hand leaves visible.
-constexpr double kIndexLeft = 3.0;
+// Corner index: the rank's capitals sit at (2.5, 3) and are 10.5 high, with the suit beside them,
+// so rank and suit both show in the top 17 pixels that the table's columns leave uncovered, and
+// the whole index fits in the 24 pixels that the user's fanned hand leaves visible.
+constexpr double kIndexLeft = 2.5;
 constexpr double kIndexTop = 3.0;
-constexpr double kIndexCapHeight = 11.0;
-constexpr double kIndexMaxWidth = 13.0;
-constexpr double kIndexSuitHeight = 10.0;
-constexpr double kIndexGap = 1.5;
+constexpr double kIndexCapHeight = 10.5;
+constexpr double kIndexMaxWidth = 11.5;
+constexpr double kIndexSuitHeight = 9.0;
+constexpr double kIndexGap = 1.0;
 
 // Body pips: three columns, and rows from 24.5 to 71.5, symmetric about the card's centre.
 constexpr double kPipHeight = 12.5;

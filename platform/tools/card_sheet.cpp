@@ -79,7 +79,7 @@ int main(int argc, char* argv[])
     // The user's hand: 13 cards 360 twips apart.
     const int handLeft = margin + 4 * (width + 12) + 20;
     const int handTop = tableTop + 40;
-    const CardIndex hand[13] = {0, 9, 14, 19, 23, 26, 28, 34, 37, 41, 43, 46, 51};
+    const CardIndex hand[13] = {0, 2, 9, 14, 19, 26, 28, 34, 36, 38, 41, 46, 51};
     for (int i = 0; i < 13; ++i) {
         cdtDraw(p, handLeft + TwipsToPixels(i * 360), handTop, hand[i], 0, 0);
     }

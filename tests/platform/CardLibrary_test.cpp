@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -165,9 +166,9 @@ TEST(CardLibrary, EveryFaceAndEveryVisibleStripIsDifferent)
         int atLeast;
     };
     const Area areas[] = {
-        {"whole face", QRect(0, 0, kCardWidth, kCardHeight), 40},
-        {"top strip of a played-cards column", QRect(0, 0, kCardWidth, 17), 12},
-        {"left strip of the user's hand", QRect(0, 0, 24, kCardHeight), 12},
+        {"whole face", QRect(0, 0, kCardWidth, kCardHeight), 60},
+        {"top strip of a played-cards column", QRect(0, 0, kCardWidth, 17), 15},
+        {"left strip of the user's hand", QRect(0, 0, 24, kCardHeight), 15},
     };
     for (const Area& area : areas) {
         for (CardIndex a = 0; a < kCardCount; ++a) {
@@ -176,6 +177,26 @@ TEST(CardLibrary, EveryFaceAndEveryVisibleStripIsDifferent)
                     << area.name << ": " << Name(a) << " and " << Name(b);
             }
         }
+    }
+}
+
+// Rank and suit of the corner index lie in the top 17 rows and the left 24 columns, so both the
+// table's columns and the fanned hand show the whole index; nothing else is drawn in that band.
+TEST(CardLibrary, CornerIndexFitsBothVisibleStrips)
+{
+    for (CardIndex card = 0; card < kCardCount; ++card) {
+        const QImage face = FaceOf(card);
+        int right = -1;
+        for (int y = 2; y < 17; ++y) { // below the border, clear of the rounded corners
+            for (int x = 2; x < kCardWidth - 3; ++x) {
+                const QRgb c = face.pixel(x, y);
+                if (qRed(c) < 235 || qGreen(c) < 235 || qBlue(c) < 235) {
+                    right = std::max(right, x);
+                }
+            }
+        }
+        EXPECT_GE(right, 12) << Name(card) << ": no index";
+        EXPECT_LE(right, 23) << Name(card);
     }
 }
 
