@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace {
 constexpr CardIndex kNoValue = 99;
@@ -10,45 +9,19 @@ constexpr CardIndex kNoValue = 99;
 
 void ShuffleCards(CardList& Cards, ShuffleGenerator& generator)
 {
-    const CardList original = Cards;
-    const std::uint64_t count = original.size();
-    if (count < 2 || count > 64) {
-        return;
-    }
-    std::uint64_t seen = 0;
-    std::size_t filled = 0;
-    while (filled < count) {
-        // The whole part of (a number in [0, 1) x count): a 32-bit draw scaled by count.
-        const auto r = static_cast<unsigned>((std::uint64_t{generator()} * count) >> 32);
-        if ((seen & (std::uint64_t{1} << r)) == 0) {
-            seen |= std::uint64_t{1} << r;
-            Cards[filled++] = original[r];
-        }
-    }
+    // Drawing positions until each has come up once and taking them in the order they first
+    // appeared gives every order the same chance; so does this, with 51 draws instead of about 236.
+    std::shuffle(Cards.begin(), Cards.end(), generator);
 }
 
 void SortCardList(CardList& Cards)
 {
-    const std::size_t n = Cards.size();
-    CardList sorted(n, kNoValue);
-    CardIndex previous = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        CardIndex m = kNoValue;
-        if (i == 0) {
-            m = Cards[0];
-            for (CardIndex c : Cards) {
-                m = std::min(m, c);
-            }
-        } else {
-            for (CardIndex c : Cards) {
-                if (c > previous && c < m) {
-                    m = c;
-                }
-            }
-        }
-        sorted[i] = m;
-        previous = m;
-    }
+    // Each slot takes the smallest value above the one before it, so each distinct value comes
+    // once and the slots left over hold 99.
+    CardList sorted = Cards;
+    std::sort(sorted.begin(), sorted.end());
+    const auto distinct = std::unique(sorted.begin(), sorted.end());
+    std::fill(distinct, sorted.end(), kNoValue);
     Cards = std::move(sorted);
 }
 

@@ -7,10 +7,9 @@
 
 // The shuffle's own source of chance: seeded once, never re-seeded from the clock per call, so two
 // shuffles in the same clock tick still differ.
-using ShuffleGenerator = std::mt19937;
+using ShuffleGenerator = std::mt19937_64;
 
-// Replaces the list by a random permutation of its contents: draws positions until each has
-// come up once and takes the cards in the order their positions first appeared.
+// Replaces the list by a random permutation of its contents, every order equally likely.
 void ShuffleCards(CardList& Cards, ShuffleGenerator& generator);
 
 // Ascending order; each distinct value is taken once, so a repeated value leaves 99 in the last

@@ -10,8 +10,12 @@
 struct GameState {
     CardList mvDeck;
     CardList mvLeftHand, mvTopHand, mvRightHand, mvUserHand;
+    // The cards each seat still holds, as sets: the rule asks "does this seat hold that card"
+    // many times a turn.
+    std::array<std::uint64_t, 4> miHeld{};
     CardList mvCardsPlayed;
-    PlayedCards mPlayed; // the same cards as mvCardsPlayed, as a set
+    PlayedCards mPlayed;           // the same cards as mvCardsPlayed, as a set
+    std::size_t miSortedCount = 0; // how many entries of mvCardsPlayed are in the table's order
     std::int16_t miCardsPlayedCount = 0;
     CardList mvUserPlayable;
     CardList mvLowPlays, mvHighPlays;

@@ -39,45 +39,54 @@ namespace {
 // Calls addBelow for every held card one rank below a run (suit order Clubs, Diamonds, Hearts,
 // Spades), then addAbove for every held card one rank above a run (Spades, Hearts, Diamonds, Clubs).
 template <typename AddBelow, typename AddAbove>
-void ForEachRunNeighbour(std::uint64_t hand, const PlayedCards& table, AddBelow addBelow, AddAbove addAbove)
+void ForEachRunNeighbour(std::uint64_t held, const PlayedCards& table, AddBelow addBelow, AddAbove addAbove)
 {
-    for (CardIndex a : LowestPlayed(table)) {
-        if (a >= kRankStep && (hand & Bit(a - kRankStep)) != 0) {
-            addBelow(a - kRankStep);
+    const std::uint64_t down = table.Bits();
+    for (int suit = 0; suit < 4; ++suit) {
+        // The lowest card down, moved one rank lower: nothing below an Ace.
+        const std::uint64_t run = down & (kClubs << suit);
+        const std::uint64_t below = (run & (~run + 1)) >> kRankStep;
+        if ((held & below) != 0) {
+            addBelow(std::countr_zero(below));
         }
     }
-    for (CardIndex b : HighestPlayed(table)) {
-        if (b + kRankStep < kCardCount && (hand & Bit(b + kRankStep)) != 0) {
-            addAbove(b + kRankStep);
+    for (int suit = 3; suit >= 0; --suit) {
+        // The highest card down, one rank higher: a King has nothing held above it.
+        const std::uint64_t run = down & (kClubs << suit);
+        if (run != 0) {
+            const int above = 63 - std::countl_zero(run) + kRankStep;
+            if (above < kCardCount && (held & Bit(above)) != 0) {
+                addAbove(above);
+            }
         }
+    }
+}
+
+// Calls add for every Seven held, Clubs to Spades.
+template <typename Add> void ForEachSeven(std::uint64_t held, Add add)
+{
+    for (std::uint64_t sevens = held & (std::uint64_t{0xF} << kSevenOfClubs); sevens != 0; sevens &= sevens - 1) {
+        add(std::countr_zero(sevens));
     }
 }
 } // namespace
 
-void BuildCandidateLists(const CardList& hand, const PlayedCards& table, CardList& low, CardList& high)
+void BuildCandidateLists(std::uint64_t held, const PlayedCards& table, CardList& low, CardList& high)
 {
     low.clear();
     high.clear();
-    const std::uint64_t held = CardMask(hand);
     ForEachRunNeighbour(
         held, table, [&](CardIndex c) { low.push_back(c); }, [&](CardIndex c) { high.push_back(c); });
-    for (CardIndex c = kSevenOfClubs; c <= kSevenOfSpades; ++c) {
-        if ((held & Bit(c)) != 0) {
-            low.push_back(c);
-            high.push_back(c);
-        }
-    }
+    ForEachSeven(held, [&](CardIndex c) {
+        low.push_back(c);
+        high.push_back(c);
+    });
 }
 
-void FindUserPlayable(const CardList& hand, const PlayedCards& table, CardList& playable)
+void FindUserPlayable(std::uint64_t held, const PlayedCards& table, CardList& playable)
 {
     playable.clear();
-    const std::uint64_t held = CardMask(hand);
     const auto add = [&](CardIndex c) { playable.push_back(c); };
     ForEachRunNeighbour(held, table, add, add);
-    for (CardIndex c = kSevenOfClubs; c <= kSevenOfSpades; ++c) {
-        if ((held & Bit(c)) != 0) {
-            playable.push_back(c);
-        }
-    }
+    ForEachSeven(held, add);
 }

@@ -47,8 +47,16 @@ SuitEnds HighestPlayed(const PlayedCards& table);
 
 // A computer seat's candidates: cards one rank below a run (then its Sevens) in `low`, cards one
 // rank above a run (then its Sevens) in `high`. A held Seven stands in both lists.
-void BuildCandidateLists(const CardList& hand, const PlayedCards& table, CardList& low, CardList& high);
+void BuildCandidateLists(std::uint64_t held, const PlayedCards& table, CardList& low, CardList& high);
+inline void BuildCandidateLists(const CardList& hand, const PlayedCards& table, CardList& low, CardList& high)
+{
+    BuildCandidateLists(CardMask(hand), table, low, high);
+}
 
 // The user's legal cards once the Seven of Hearts is down: cards below a run, cards above a run,
 // then Sevens, each once. The order decides which card a one-card hint names.
-void FindUserPlayable(const CardList& hand, const PlayedCards& table, CardList& playable);
+void FindUserPlayable(std::uint64_t held, const PlayedCards& table, CardList& playable);
+inline void FindUserPlayable(const CardList& hand, const PlayedCards& table, CardList& playable)
+{
+    FindUserPlayable(CardMask(hand), table, playable);
+}

@@ -3,7 +3,6 @@
 #include "engine/SevensGame.h"
 
 #include <algorithm>
-#include <bit>
 #include <numeric>
 
 namespace {
@@ -55,6 +54,7 @@ void SevensGame::StartHand(bool bNewGame)
     m.miCardsPlayedCount = 0;
     m.mvCardsPlayed.clear();
     m.mPlayed.Clear();
+    m.miSortedCount = 0;
     InitializeDisplay(bNewGame);
     InitializeCardArrays();
     PlayersAnte();
@@ -114,9 +114,19 @@ void SevensGame::PlayersAnte()
 
 void SevensGame::DealCards()
 {
+    m.miHeld.fill(0);
     for (int i = 0; i < kCardCount; ++i) {
-        m.Hand(static_cast<SeatIndex>(i % 4))[i / 4] = m.mvDeck[i];
+        const auto seat = static_cast<SeatIndex>(i % 4);
+        m.Hand(seat)[i / 4] = m.mvDeck[i];
+        m.miHeld[seat] |= std::uint64_t{1} << m.mvDeck[i];
     }
+}
+
+void SevensGame::TakeFromHand(SeatIndex seat, int position)
+{
+    CardList& hand = m.Hand(seat);
+    m.miHeld[seat] &= ~(std::uint64_t{1} << hand[position]);
+    RemoveCard(hand, position);
 }
 
 void SevensGame::ShowMoney()
@@ -136,19 +146,21 @@ void SevensGame::AddToCardsPlayed(CardIndex nCard)
 
 void SevensGame::SortCardsPlayed()
 {
-    // Highest card first. The played cards are distinct, so the set of them read from the top
-    // gives the same order as sorting the list.
-    m.mvCardsPlayed.clear();
-    for (std::uint64_t rest = m.mPlayed.Bits(); rest != 0;) {
-        const int card = 63 - std::countl_zero(rest);
-        m.mvCardsPlayed.push_back(card);
-        rest &= ~(std::uint64_t{1} << card);
+    // Highest card first. The list is already in order up to the cards laid since the last sort,
+    // so only those few move into place.
+    auto& played = m.mvCardsPlayed;
+    for (auto next = played.begin() + static_cast<std::ptrdiff_t>(m.miSortedCount); next != played.end(); ++next) {
+        const CardIndex card = *next;
+        const auto place = std::upper_bound(played.begin(), next, card, std::greater<>());
+        std::move_backward(place, next, next + 1);
+        *place = card;
     }
+    m.miSortedCount = played.size();
 }
 
 bool SevensGame::CanUserPlay()
 {
-    FindUserPlayable(m.mvUserHand, m.mPlayed, m.mvUserPlayable);
+    FindUserPlayable(m.miHeld[kUserSeat], m.mPlayed, m.mvUserPlayable);
     return !m.mvUserPlayable.empty();
 }
 

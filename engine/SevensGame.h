@@ -95,6 +95,8 @@ private:
     void InitializeCardArrays();
     void PlayersAnte();
     void DealCards();
+    // Removes the card at `position` from the seat's hand.
+    void TakeFromHand(SeatIndex seat, int position);
 
     // The table and the hand.
     void AddToCardsPlayed(CardIndex nCard);

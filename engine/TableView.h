@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TableView {
 public:
@@ -49,7 +50,7 @@ public:
     // Slides a computer seat's card from its side of the table to its place.
     virtual void AnimatePlay(SeatIndex seat, CardIndex card) = 0;
     // Plays a named cue to its end (nothing when sound is off or the name is no cue).
-    virtual void PlaySoundCue(const std::string& cue) = 0;
+    virtual void PlaySoundCue(std::string_view cue) = 0;
     // The short pause after a computer seat's turn.
     virtual void Pause() = 0;
 

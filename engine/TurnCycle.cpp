@@ -36,7 +36,7 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
         UpdateSeatCards(seat, card);
         AddToCardsPlayed(card);
         Await([&] { mTable.PlaySoundCue("OTH_PLAYERS"); });
-        RemoveCard(hand, position);
+        TakeFromHand(seat, position);
     };
 
     if (!m.mbSevenHeartsPlayed) {
@@ -47,7 +47,7 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
             m.mbSevenHeartsPlayed = true;
         }
     } else {
-        BuildCandidateLists(hand, m.mPlayed, m.mvLowPlays, m.mvHighPlays);
+        BuildCandidateLists(m.miHeld[seat], m.mPlayed, m.mvLowPlays, m.mvHighPlays);
         if (m.mvLowPlays.empty() && m.mvHighPlays.empty()) {
             // Nothing to lay: the seat pays the pot and the next seat follows without a pause.
             m.miMoney[seat] = static_cast<std::int16_t>(m.miMoney[seat] - kPayPot);

@@ -75,7 +75,7 @@ void SevensGame::Form_Click()
         m.mbUserTurn = false;
         UpdateSeatCards(kUserSeat, card);
         AddToCardsPlayed(card);
-        RemoveCard(m.mvUserHand, position);
+        TakeFromHand(kUserSeat, position);
         SortCardsPlayed();
         mTable.ClearTable();
         mTable.DrawCardsPlayed(m.mvCardsPlayed);

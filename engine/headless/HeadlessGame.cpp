@@ -39,7 +39,7 @@ public:
     void SetMoney(SeatIndex, int) override {}
     void SetPot(int) override {}
     void AnimatePlay(SeatIndex, CardIndex) override {}
-    void PlaySoundCue(const std::string&) override {}
+    void PlaySoundCue(std::string_view) override {}
     void Pause() override {}
     void ShowMessage(const std::string&) override {}
     void ShowHandOver() override { HandSettled(); }
@@ -121,9 +121,8 @@ void HeadlessGame::TakeUserTurn()
     }
     CardIndex card = kSevenOfHearts;
     if (s.mbSevenHeartsPlayed) {
-        CardList low, high;
-        BuildCandidateLists(s.mvUserHand, s.mPlayed, low, high);
-        card = GetBestCard(mSkillLevel, s.mvUserHand, low, high);
+        BuildCandidateLists(s.mvUserHand, s.mPlayed, mLow, mHigh);
+        card = GetBestCard(mSkillLevel, s.mvUserHand, mLow, mHigh);
     }
     // Click the middle of the card's visible strip, as a player would.
     const int position = FindCard(s.mvUserHand, card);

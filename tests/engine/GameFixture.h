@@ -49,8 +49,10 @@ public:
             s.mPlayed.Add(c);
         }
         s.miCardsPlayedCount = static_cast<std::int16_t>(played.size());
+        s.miSortedCount = 0;
         for (SeatIndex seat = 0; seat < 4; ++seat) {
             s.miCardsLeft[seat] = static_cast<std::int16_t>(s.Hand(seat).size());
+            s.miHeld[seat] = CardMask(s.Hand(seat));
         }
         s.miMoney = money;
         s.miPot = pot;

@@ -76,7 +76,7 @@ public:
     {
         log.push_back("Animate:" + std::to_string(seat) + ":" + std::to_string(card));
     }
-    void PlaySoundCue(const std::string& cue) override { log.push_back("Cue:" + cue); }
+    void PlaySoundCue(std::string_view cue) override { log.push_back("Cue:" + std::string(cue)); }
     void Pause() override
     {
         log.push_back("Pause");
