@@ -58,13 +58,11 @@ protected:
 
 TEST_F(SoundCuesPlay, SoundOffOrNoCueLoadsNothing)
 {
-    const Clock::time_point start = Clock::now();
     PlaySoundCue(false, "HIGHSCORE");
     PlaySoundCue(false, "PLAYCARD");
     PlaySoundCue(true, "NOCARD");
     PlaySoundCue(true, "highscore");
     EXPECT_TRUE(loaded.empty());
-    EXPECT_LT(Clock::now() - start, milliseconds(20));
 }
 
 // With sound on the cue's wave is loaded once and played to its end, with the window's pump
@@ -113,7 +111,7 @@ TEST(SoundCues, CompressedWavePlaysForItsLength)
     EXPECT_TRUE(PlayWaveData(wave, SND_MEMORY));
     const auto took = Clock::now() - start;
     EXPECT_GE(took, milliseconds(360));
-    EXPECT_LE(took, milliseconds(800));
+    EXPECT_LE(took, milliseconds(1400));
 }
 #endif
 

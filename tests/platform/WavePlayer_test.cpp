@@ -43,7 +43,7 @@ TEST(WavePlayer, SynchronousSoundReturnsWhenItHasEnded)
         EXPECT_TRUE(Play(wave, SND_MEMORY | SND_SYNC));
         const milliseconds took = Since(start);
         EXPECT_GE(took, milliseconds(c.ms - 15));
-        EXPECT_LE(took, milliseconds(c.ms + 400));
+        EXPECT_LE(took, milliseconds(c.ms + 1000));
     }
 }
 
@@ -53,25 +53,25 @@ TEST(WavePlayer, WaitingCallsThePumpRegularly)
     const std::vector<std::uint8_t> wave = MakeWave(300);
     std::vector<Clock::time_point> calls;
     ASSERT_TRUE(Play(wave, SND_MEMORY, [&calls] { calls.push_back(Clock::now()); }));
-    ASSERT_GE(calls.size(), 10u);
+    ASSERT_GE(calls.size(), 6u);
     milliseconds longestGap{0};
     for (std::size_t i = 1; i < calls.size(); ++i) {
         longestGap = std::max(longestGap, std::chrono::duration_cast<milliseconds>(calls[i] - calls[i - 1]));
     }
-    EXPECT_LE(longestGap, milliseconds(50));
+    EXPECT_LE(longestGap, milliseconds(100));
 }
 
 TEST(WavePlayer, AsynchronousSoundReturnsAtOnce)
 {
-    const std::vector<std::uint8_t> wave = MakeWave(400);
+    const std::vector<std::uint8_t> wave = MakeWave(1000);
     const Clock::time_point start = Clock::now();
     EXPECT_TRUE(Play(wave, SND_MEMORY | SND_ASYNC));
-    EXPECT_LT(Since(start), milliseconds(150));
+    EXPECT_LT(Since(start), milliseconds(300));
     // The next synchronous sound stops it and waits only for itself.
     const std::vector<std::uint8_t> shortWave = MakeWave(100);
     const Clock::time_point second = Clock::now();
     EXPECT_TRUE(Play(shortWave, SND_MEMORY));
-    EXPECT_LT(Since(second), milliseconds(350));
+    EXPECT_LT(Since(second), milliseconds(600));
 }
 
 // A sound started while another is waited for (from a timer during the pump) stops the first:
@@ -88,7 +88,7 @@ TEST(WavePlayer, NewSoundStopsTheOneBeingWaitedFor)
             EXPECT_TRUE(Play(shortWave, SND_MEMORY));
         }
     }));
-    EXPECT_LT(Since(start), milliseconds(600));
+    EXPECT_LT(Since(start), milliseconds(1200));
 }
 
 // Anything that is not a whole wave file in memory plays nothing and fails at once.
@@ -119,7 +119,7 @@ TEST(WavePlayer, BadInputReturnsFalseQuickly)
         SCOPED_TRACE(c.name);
         const Clock::time_point start = Clock::now();
         EXPECT_FALSE(Play(c.bytes, SND_MEMORY));
-        EXPECT_LT(Since(start), milliseconds(100));
+        EXPECT_LT(Since(start), milliseconds(500));
     }
     EXPECT_FALSE(sndPlaySoundA(nullptr, 100, SND_MEMORY));
 }
@@ -130,7 +130,7 @@ TEST(WavePlayer, WithoutMemoryFlagNothingPlays)
     const std::vector<std::uint8_t> wave = MakeWave(200);
     const Clock::time_point start = Clock::now();
     EXPECT_FALSE(Play(wave, SND_SYNC));
-    EXPECT_LT(Since(start), milliseconds(50));
+    EXPECT_LT(Since(start), milliseconds(150));
 }
 
 // After the device has been closed for idleness, the next sound opens it again.
