@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <filesystem>
 #include <string>
 
@@ -152,6 +154,25 @@ std::string Quoted(const std::string& s)
     return out + "'";
 }
 
+TEST(GameDatabasePasswordTest, EnvironmentOverridesTheBuiltInDefault)
+{
+    const char* saved = std::getenv("SEVENS_DB_PASSWORD");
+    const std::optional<std::string> before = saved ? std::optional<std::string>(saved) : std::nullopt;
+
+    unsetenv("SEVENS_DB_PASSWORD");
+    const std::string builtIn = GameDatabasePassword();
+    EXPECT_FALSE(builtIn.empty());
+    setenv("SEVENS_DB_PASSWORD", "another one", 1);
+    EXPECT_EQ(GameDatabasePassword(), "another one");
+    setenv("SEVENS_DB_PASSWORD", "", 1); // empty counts as not set
+    EXPECT_EQ(GameDatabasePassword(), builtIn);
+
+    if (before)
+        setenv("SEVENS_DB_PASSWORD", before->c_str(), 1);
+    else
+        unsetenv("SEVENS_DB_PASSWORD");
+}
+
 TEST(MakeDatabaseTool, WritesAFileTheShellOpensOnlyWithTheKey)
 {
     TempFolder folder;
@@ -167,6 +188,11 @@ TEST(MakeDatabaseTool, WritesAFileTheShellOpensOnlyWithTheKey)
     EXPECT_EQ(RunCommand(tool + " '" + file + "'", "").first, 1);
     EXPECT_EQ(RunCommand(tool + " --keep-existing '" + file + "'", "").first, 0);
     EXPECT_EQ(RunCommand(tool, "").first, 2);
+    // Its complaints name the file and the error, never the password.
+    const auto [failed, complaint] = RunCommand(tool + " '" + folder.file("no/such/MoxBil.mdb") + "'", "");
+    EXPECT_EQ(failed, 1);
+    EXPECT_FALSE(complaint.empty());
+    EXPECT_EQ(complaint.find(GameDatabasePassword()), std::string::npos);
 
     const std::string shell = SEVENS_SQLCIPHER_SHELL;
     if (shell.empty()) {
