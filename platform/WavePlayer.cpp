@@ -204,9 +204,8 @@ private:
         return true;
     }
 
-    Milliseconds QueuedLength() const
+    Milliseconds Length(long long bytes) const
     {
-        const long long bytes = SDL_GetQueuedAudioSize(device_);
         return Milliseconds(bytes / BytesPerFrame(spec_) * 1000 / spec_.freq);
     }
 
@@ -224,13 +223,11 @@ private:
                 return;
             }
             const Clock::time_point now = Clock::now();
-            const Milliseconds queued = QueuedLength();
-            const bool drained = SDL_GetQueuedAudioSize(device_) == 0;
-            if ((drained && now >= end) || now >= giveUp) {
+            const Uint32 queued = SDL_GetQueuedAudioSize(device_);
+            if ((queued == 0 && now >= end) || now >= giveUp) {
                 return;
             }
-            const Milliseconds left =
-                std::max(std::chrono::ceil<Milliseconds>(end - now), queued);
+            const Milliseconds left = std::max(std::chrono::ceil<Milliseconds>(end - now), Length(queued));
             SDL_Delay(static_cast<Uint32>(std::clamp(left, Milliseconds{1}, kPumpInterval).count()));
         }
     }
