@@ -1,0 +1,219 @@
+#include "table/SevensTable.h"
+
+#include "dialogs/DialogSupport.h"
+#include "engine/CardNames.h"
+#include "platform/CardLibrary.h"
+#include "platform/Twips.h"
+#include "resources/Resources.h"
+#include "table/AnimationPath.h"
+#include "table/TableLayout.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QPushButton* MakePictureButton(const layout::Box& box, const QString& picture, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
+    const QPixmap pixmap(picture);
+    button->setIcon(pixmap);
+    button->setIconSize(pixmap.size());
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+QPoint CardPlace(CardIndex card)
+{
+    return {TwipsToPixels(GetCardLeft(card)), TwipsToPixels(GetCardTop(card))};
+}
+
+// Frames are drawn as their time comes; the screen is refreshed at about 60 a second.
+constexpr int kFrameIntervalMs = 16;
+
+} // namespace
+
+SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
+{
+    setFixedSize(TwipsToPixels(layout::kTableWidth), TwipsToPixels(layout::kTableHeight));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    mDirect = QPixmap(size());
+    mDirect.fill(Qt::transparent);
+    SetTablePicture();
+
+    for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
+        mSeats[seat] = std::make_unique<SeatPanel>(seat, this);
+    }
+    mPot = new QLabel(QStringLiteral("$0"), this);
+    mPot->setGeometry(TwipsRect(layout::kPot.left, layout::kPot.top, layout::kPot.width, layout::kPot.height));
+    mPot->setAlignment(Qt::AlignCenter);
+    mPot->setFont(SansFont(13.5));
+    mPot->setFrameShape(QFrame::Box);
+    mPot->setAutoFillBackground(true);
+    QPalette palette = mPot->palette();
+    palette.setColor(QPalette::Window, FromVbColor(layout::kBoxColour));
+    palette.setColor(QPalette::WindowText, FromVbColor(layout::kPotColour));
+    mPot->setPalette(palette);
+    mPot->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    mWantMore = MakePictureButton(layout::kWantMore, kWantMorePicturePath, this);
+    mUserButton = MakePictureButton(layout::kUserButton, kPayPotPicturePath, this);
+    mUserButton->setFont(DisplayFont(14.25));
+    mUserButton->setToolTip(tr("Pay the pot when you have no card to play"));
+}
+
+SevensTable::~SevensTable() = default;
+
+void SevensTable::SetTablePicture()
+{
+    mBackground = QPixmap(kTableBitmapPath).scaled(size());
+    ClearTable();
+}
+
+void SevensTable::ClearTable()
+{
+    mRetained = mBackground;
+    mDirect.fill(Qt::transparent);
+    update();
+}
+
+void SevensTable::SetPersistentDrawing(bool on) { mPersistent = on; }
+
+void SevensTable::DrawCard(CardIndex card, QPoint at)
+{
+    QPainter painter(&CurrentLayer());
+    cdtDraw(painter, at.x(), at.y(), card, kCardModeFace, 0);
+}
+
+void SevensTable::DrawCardsPlayed(const CardList& cards)
+{
+    {
+        QPainter painter(&CurrentLayer());
+        for (CardIndex card : cards) {
+            const QPoint at = CardPlace(card);
+            cdtDraw(painter, at.x(), at.y(), card, kCardModeFace, 0);
+        }
+    }
+    update();
+}
+
+void SevensTable::DrawUserHand(const CardList& hand, int handX, int handY, int spacing)
+{
+    const int x0 = TwipsToPixels(handX);
+    const int step = TwipsToPixels(spacing);
+    const int y = TwipsToPixels(handY);
+    {
+        QPainter painter(&CurrentLayer());
+        for (std::size_t i = 0; i < hand.size(); ++i) {
+            cdtDraw(painter, static_cast<int>(i) * step + x0, y, hand[i], kCardModeFace, 0);
+        }
+    }
+    update();
+}
+
+void SevensTable::SetPot(int amount) { mPot->setText(QStringLiteral("$%1").arg(amount)); }
+
+void SevensTable::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect area = event->rect();
+    painter.drawPixmap(area, mRetained, area);
+    painter.drawPixmap(area, mDirect, area);
+}
+
+void SevensTable::mousePressEvent(QMouseEvent* event)
+{
+    mPressed = true;
+    const QPointF at = event->position();
+    emit tableMousePressed(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+}
+
+void SevensTable::mouseReleaseEvent(QMouseEvent* event)
+{
+    // A click is a press and a release on the table.
+    if (mPressed && rect().contains(event->position().toPoint())) {
+        mPressed = false;
+        emit tableClicked();
+    }
+    mPressed = false;
+}
+
+void SevensTable::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF at = event->position();
+    emit tableMouseMoved(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+}
+
+void SevensTable::RunWait(QEventLoop& loop)
+{
+    mWaits.push_back(&loop);
+    loop.exec();
+    mWaits.erase(std::find(mWaits.begin(), mWaits.end(), &loop));
+}
+
+void SevensTable::AbandonWaits()
+{
+    for (QEventLoop* loop : mWaits) {
+        loop->quit();
+    }
+}
+
+void SevensTable::Pause(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    RunWait(loop);
+}
+
+void SevensTable::PlayFromSeat(SeatIndex seat, CardIndex card, int speedValue)
+{
+    // The right seat's card enters from the right edge of the screen, beyond the window.
+    const int screenRight = screen() ? mapFromGlobal(QPoint(screen()->geometry().right() + 1, 0)).x() : width();
+    const std::vector<QPoint> frames = AnimationPath(seat, CardPlace(card), screenRight);
+    const double perFrame = AnimationMillisecondsPerFrame(speedValue);
+
+    std::size_t drawn = 0;
+    const auto drawUpTo = [&](std::size_t due) {
+        QPainter painter(&CurrentLayer());
+        for (; drawn < due; ++drawn) {
+            cdtDraw(painter, frames[drawn].x(), frames[drawn].y(), card, kCardModeFace, 0);
+        }
+    };
+    if (perFrame <= 0) {
+        drawUpTo(frames.size());
+        repaint();
+        return;
+    }
+
+    // Nothing is erased between frames: every frame due by now is drawn, so a fast slide leaves
+    // the same streak as a slow one.
+    QEventLoop loop;
+    QTimer ticker;
+    QElapsedTimer clock;
+    ticker.setInterval(kFrameIntervalMs);
+    connect(&ticker, &QTimer::timeout, &loop, [&] {
+        const auto due = std::min(frames.size(), static_cast<std::size_t>(static_cast<double>(clock.elapsed()) / perFrame) + 1);
+        drawUpTo(due);
+        update();
+        if (drawn == frames.size()) {
+            loop.quit();
+        }
+    });
+    clock.start();
+    drawUpTo(1);
+    update();
+    ticker.start();
+    RunWait(loop);
+    ticker.stop();
+}

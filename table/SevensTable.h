@@ -1,0 +1,80 @@
+#pragma once
+// The card table: the main window's client area. It keeps what is drawn on it in two layers:
+// the retained picture (background, played cards, the user's hand), which survives repaints, and
+// the direct layer the computer seats' slides are drawn on, wiped by the next clear.
+// The seat panels, the pot and the two buttons sit on top as child widgets.
+
+#include "engine/CardTypes.h"
+#include "table/SeatPanel.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+class QLabel;
+class QPushButton;
+
+class SevensTable : public QWidget {
+    Q_OBJECT
+public:
+    explicit SevensTable(QWidget* parent = nullptr);
+    ~SevensTable() override;
+
+    // --- Drawing ----------------------------------------------------------------------------
+    void ClearTable();
+    void SetPersistentDrawing(bool on);
+    void DrawCardsPlayed(const CardList& cards);
+    // Twips; card i at handX + i * spacing.
+    void DrawUserHand(const CardList& hand, int handX, int handY, int spacing);
+    // Sets the background picture again.
+    void SetTablePicture();
+
+    // --- Panels ------------------------------------------------------------------------------
+    SeatPanel& Seat(SeatIndex seat) { return *mSeats[seat]; }
+    void SetPot(int amount);
+    QLabel* lblPot() const { return mPot; }
+    QPushButton* cmdUser() const { return mUserButton; }
+    QPushButton* cmdWantMore() const { return mWantMore; }
+
+    // --- Waits -------------------------------------------------------------------------------
+    // Slides the card from the seat's side to its place at the dialog speed value (0..80), the
+    // window painting meanwhile; returns when the card lies in place or the waits are abandoned.
+    void PlayFromSeat(SeatIndex seat, CardIndex card, int speedValue);
+    // Waits about `milliseconds` while the window goes on handling events.
+    void Pause(int milliseconds);
+    // Ends every wait in progress at once (the window is closing).
+    void AbandonWaits();
+
+signals:
+    // The mouse on the table, in twips.
+    void tableMousePressed(double x, double y);
+    void tableClicked();
+    void tableMouseMoved(double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Draws a card face into the layer current drawing goes to; pixel position.
+    void DrawCard(CardIndex card, QPoint at);
+    QPixmap& CurrentLayer() { return mPersistent ? mRetained : mDirect; }
+    void RunWait(QEventLoop& loop);
+
+    QPixmap mBackground;
+    QPixmap mRetained;
+    QPixmap mDirect;
+    bool mPersistent = true;
+    bool mPressed = false;
+    std::array<std::unique_ptr<SeatPanel>, 4> mSeats;
+    QLabel* mPot;
+    QPushButton* mUserButton;
+    QPushButton* mWantMore;
+    std::vector<QEventLoop*> mWaits;
+};
