@@ -11,7 +11,11 @@ void ShuffleCards(CardList& Cards, ShuffleGenerator& generator)
 {
     // Drawing positions until each has come up once and taking them in the order they first
     // appeared gives every order the same chance; so does this, with 51 draws instead of about 236.
-    std::shuffle(Cards.begin(), Cards.end(), generator);
+    // Each draw is the whole part of (a number in [0, 1) x the places left), from 32 random bits.
+    for (std::size_t left = Cards.size(); left > 1; --left) {
+        const auto pick = static_cast<std::size_t>(((generator() & 0xFFFFFFFFu) * left) >> 32);
+        std::swap(Cards[left - 1], Cards[pick]);
+    }
 }
 
 void SortCardList(CardList& Cards)

@@ -58,7 +58,7 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
             mTable.SetTurnMarker(seat, false);
             return;
         }
-        const CardIndex card = GetBestCard(g.giSkillLevel, hand, m.mvLowPlays, m.mvHighPlays);
+        const CardIndex card = GetBestCard(g.giSkillLevel, m.miHeld[seat], m.mvLowPlays, m.mvHighPlays);
         const int position = FindCard(hand, card);
         if (position >= 0) {
             play(position);

@@ -41,13 +41,12 @@ void CheckCandidates(const CardList &mvLowPlays, const CardList &mvHighPlays) {
         throw std::invalid_argument("no playable card to choose from");
     if (count > kMaxPlayCandidates)
         throw std::invalid_argument("more playable cards than the rule allows");
-    bool allCards = true;
-    for (const CardIndex card : mvLowPlays)
-        allCards = allCards && IsCard(card);
-    for (const CardIndex card : mvHighPlays)
-        allCards = allCards && IsCard(card);
-    if (!allCards)
-        throw std::invalid_argument("playable card out of range");
+    for (const CardList *list : {&mvLowPlays, &mvHighPlays}) {
+        for (const CardIndex card : *list) {
+            if (!IsCard(card))
+                throw std::invalid_argument("playable card out of range");
+        }
+    }
 }
 
 // How far the seat's own cards of the suit reach below a card it could play downward: the card
@@ -104,8 +103,7 @@ class TieList {
 };
 
 // A Seven sits in both lists, so it is scored twice: once downward and once upward.
-TieList BestBySpan(const CardList &Cards, const CardList &mvLowPlays, const CardList &mvHighPlays) {
-    const CardMask hand = HandMask(Cards);
+TieList BestBySpan(CardMask hand, const CardList &mvLowPlays, const CardList &mvHighPlays) {
     TieList ties;
     for (const CardIndex card : mvLowPlays)
         ties.Offer(card, LowSpanScore(hand, card));
@@ -120,9 +118,7 @@ CardIndex Chosen(CardIndex card, CardList &mvLowPlays, CardList &mvHighPlays) {
     return card;
 }
 
-} // namespace
-
-CardIndex GetBestEasyCard(const CardList & /*Cards*/, CardList &mvLowPlays, CardList &mvHighPlays) {
+CardIndex EasyCard(CardList &mvLowPlays, CardList &mvHighPlays) {
     CheckCandidates(mvLowPlays, mvHighPlays);
     const std::size_t nLowCount = mvLowPlays.size();
     const std::size_t last = nLowCount + mvHighPlays.size() - 1;
@@ -131,18 +127,18 @@ CardIndex GetBestEasyCard(const CardList & /*Cards*/, CardList &mvLowPlays, Card
     return Chosen(card, mvLowPlays, mvHighPlays);
 }
 
-CardIndex GetBestMediumCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays) {
+CardIndex MediumCard(CardMask hand, CardList &mvLowPlays, CardList &mvHighPlays) {
     CheckCandidates(mvLowPlays, mvHighPlays);
-    const TieList ties = BestBySpan(Cards, mvLowPlays, mvHighPlays);
+    const TieList ties = BestBySpan(hand, mvLowPlays, mvHighPlays);
     return Chosen(ties.Choose(), mvLowPlays, mvHighPlays);
 }
 
-CardIndex GetBestHardCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays) {
+CardIndex HardCard(CardMask hand, CardList &mvLowPlays, CardList &mvHighPlays) {
     CheckCandidates(mvLowPlays, mvHighPlays);
     if (mvLowPlays.size() + mvHighPlays.size() == 1)
         return Chosen(mvLowPlays.empty() ? mvHighPlays[0] : mvLowPlays[0], mvLowPlays, mvHighPlays);
 
-    const TieList bySpan = BestBySpan(Cards, mvLowPlays, mvHighPlays);
+    const TieList bySpan = BestBySpan(hand, mvLowPlays, mvHighPlays);
     if (bySpan.Best() > 0)
         return Chosen(bySpan.Choose(), mvLowPlays, mvHighPlays);
 
@@ -154,14 +150,35 @@ CardIndex GetBestHardCard(const CardList &Cards, CardList &mvLowPlays, CardList 
     return Chosen(byRank.Choose(), mvLowPlays, mvHighPlays);
 }
 
-CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList &mvLowPlays,
+} // namespace
+
+CardIndex GetBestEasyCard(const CardList & /*Cards*/, CardList &mvLowPlays, CardList &mvHighPlays) {
+    return EasyCard(mvLowPlays, mvHighPlays);
+}
+
+CardIndex GetBestMediumCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays) {
+    return MediumCard(HandMask(Cards), mvLowPlays, mvHighPlays);
+}
+
+CardIndex GetBestHardCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays) {
+    return HardCard(HandMask(Cards), mvLowPlays, mvHighPlays);
+}
+
+CardIndex GetBestCard(std::int16_t giSkillLevel, std::uint64_t heldCards, CardList &mvLowPlays,
                       CardList &mvHighPlays) {
+    // Bits above the last card are no cards.
+    const CardMask hand = heldCards & ((CardMask{1} << kCardCount) - 1);
     switch (giSkillLevel) {
     case 1:
-        return GetBestMediumCard(Cards, mvLowPlays, mvHighPlays);
+        return MediumCard(hand, mvLowPlays, mvHighPlays);
     case 2:
-        return GetBestHardCard(Cards, mvLowPlays, mvHighPlays);
+        return HardCard(hand, mvLowPlays, mvHighPlays);
     default:
-        return GetBestEasyCard(Cards, mvLowPlays, mvHighPlays);
+        return EasyCard(mvLowPlays, mvHighPlays);
     }
+}
+
+CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList &mvLowPlays,
+                      CardList &mvHighPlays) {
+    return GetBestCard(giSkillLevel, HandMask(Cards), mvLowPlays, mvHighPlays);
 }

@@ -37,3 +37,8 @@ CardIndex GetBestHardCard(const CardList &Cards, CardList &mvLowPlays, CardList 
 // another value; if it did, the opponents would play Easy, the level every game starts at.
 CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList &mvLowPlays,
                       CardList &mvHighPlays);
+
+// The same choice for a hand given as a set of cards (bit n set: card n held), the way the game
+// keeps its seats' hands.
+CardIndex GetBestCard(std::int16_t giSkillLevel, std::uint64_t heldCards, CardList &mvLowPlays,
+                      CardList &mvHighPlays);

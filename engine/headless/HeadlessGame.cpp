@@ -121,8 +121,8 @@ void HeadlessGame::TakeUserTurn()
     }
     CardIndex card = kSevenOfHearts;
     if (s.mbSevenHeartsPlayed) {
-        BuildCandidateLists(s.mvUserHand, s.mPlayed, mLow, mHigh);
-        card = GetBestCard(mSkillLevel, s.mvUserHand, mLow, mHigh);
+        BuildCandidateLists(s.miHeld[kUserSeat], s.mPlayed, mLow, mHigh);
+        card = GetBestCard(mSkillLevel, s.miHeld[kUserSeat], mLow, mHigh);
     }
     // Click the middle of the card's visible strip, as a player would.
     const int position = FindCard(s.mvUserHand, card);
