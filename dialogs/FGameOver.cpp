@@ -1,0 +1,181 @@
+#include "dialogs/FGameOver.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "data/Standings.h"
+#include "data/UserData.h"
+#include "engine/MGlobal.h"
+
+namespace {
+
+// Layout in twips: the four places in three columns (heading, name, money), the question under
+// them and the three answers in a row.
+constexpr int kClientWidth = 4800;
+constexpr int kMargin = 360;
+constexpr int kHeadingWidth = 1200;
+constexpr int kNameLeft = kMargin + kHeadingWidth + 120;
+constexpr int kNameWidth = 1920;
+constexpr int kAmtWidth = 840;
+constexpr int kAmtLeft = kClientWidth - kMargin - kAmtWidth;
+constexpr int kFirstPlaceTop = 300;
+constexpr int kPlaceStep = 330;
+constexpr int kLineHeight = 285;
+constexpr int kQuestionTop = 1770;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+constexpr int kButtonGap = 180;
+constexpr int kButtonTop = 2220;
+constexpr int kButtonsLeft = (kClientWidth - 3 * kButtonWidth - 2 * kButtonGap) / 2;
+constexpr int kClientHeight = kButtonTop + kButtonHeight + 300;
+
+constexpr double kPointSize = 9.75;
+constexpr int kCueDelayMs = 500;
+constexpr std::int16_t kStartingMoney = 200;
+
+const char* const kAnswers[3] = {"YES", "NO", "CHANGE"};
+
+// True when the standings are this game's: the four seats, each with its own money, in some
+// order. A GetStandings that reported a failure leaves the last game's standings behind.
+bool StandingsOfThisGame(const MGlobal& g, const std::array<std::int16_t, 4>& money)
+{
+    std::array<PlayerStanding, 4> seats = {PlayerStanding{g.gUser.player1, money[0]},
+                                           PlayerStanding{g.gUser.player2, money[1]},
+                                           PlayerStanding{g.gUser.player3, money[2]},
+                                           PlayerStanding{g.gUser.name, money[3]}};
+    std::array<PlayerStanding, 4> places = g.gStandings;
+    const auto before = [](const PlayerStanding& a, const PlayerStanding& b) {
+        return std::pair(a.Name, a.Funds) < std::pair(b.Name, b.Funds);
+    };
+    std::sort(seats.begin(), seats.end(), before);
+    std::sort(places.begin(), places.end(), before);
+    return std::equal(seats.begin(), seats.end(), places.begin(), [](const auto& a, const auto& b) {
+        return a.Name == b.Name && a.Funds == b.Funds;
+    });
+}
+
+// The finished game in the user's totals. A total that has reached the end of its column stays
+// there instead of wrapping round to a negative number.
+void AddGameToUser(UserRecord& user, std::int16_t finalMoney)
+{
+    if (user.numgames < std::numeric_limits<std::int16_t>::max())
+        ++user.numgames;
+    const std::int64_t winnings = std::int64_t{user.winnings} + finalMoney - kStartingMoney;
+    user.winnings = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        winnings, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font,
+                 Qt::Alignment alignment)
+{
+    auto* label = new QLabel(&parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePlayer playCue,
+                     Messenger& messenger, QWidget* parent)
+    : QDialog(parent), mGlobal(g), mPlayCue(std::move(playCue))
+{
+    setWindowTitle(QStringLiteral("MOX BIL! Sevens - Game Over"));
+    setModal(true);
+    setFont(SansFont(kPointSize));
+    setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+    PlaceDialog(*this);
+
+    const QFont headingFont = SansFont(kPointSize, true);
+    const QString headings[4] = {QStringLiteral("Winner:"), QStringLiteral("2nd Place:"),
+                                 QStringLiteral("3rd Place:"), QStringLiteral("4th Place:")};
+    for (int place = 0; place < 4; ++place) {
+        const int top = kFirstPlaceTop + place * kPlaceStep;
+        lblGO[place] = AddLabel(*this, QStringLiteral("lblGO%1").arg(place),
+                                TwipsRect(kMargin, top, kHeadingWidth, kLineHeight), headingFont, Qt::AlignLeft);
+        lblGO[place]->setText(headings[place]);
+        lblPlayer[place] = AddLabel(*this, QStringLiteral("lblPlayer%1").arg(place),
+                                    TwipsRect(kNameLeft, top, kNameWidth, kLineHeight), font(), Qt::AlignLeft);
+        lblAmt[place] = AddLabel(*this, QStringLiteral("lblAmt%1").arg(place),
+                                 TwipsRect(kAmtLeft, top, kAmtWidth, kLineHeight), font(), Qt::AlignRight);
+    }
+    lblGO[4] = AddLabel(*this, QStringLiteral("lblGO4"),
+                        TwipsRect(kMargin, kQuestionTop, kClientWidth - 2 * kMargin, kLineHeight), headingFont,
+                        Qt::AlignHCenter);
+    lblGO[4]->setText(QStringLiteral("Play another game?"));
+
+    const QString captions[3] = {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&New User...")};
+    for (int index = 0; index < 3; ++index) {
+        cmdYesNo[index] = new QPushButton(captions[index], this);
+        cmdYesNo[index]->setObjectName(QStringLiteral("cmdYesNo%1").arg(index));
+        cmdYesNo[index]->setGeometry(TwipsRect(kButtonsLeft + index * (kButtonWidth + kButtonGap), kButtonTop,
+                                               kButtonWidth, kButtonHeight));
+        connect(cmdYesNo[index], &QPushButton::clicked, this, [this, index] { cmdYesNoClick(index); });
+    }
+    cmdYesNo[0]->setDefault(true);
+    cmdYesNo[0]->setFocus();
+
+    tmrScore.setObjectName(QStringLiteral("tmrScore"));
+    tmrScore.setSingleShot(true);
+    tmrScore.setInterval(kCueDelayMs);
+    connect(&tmrScore, &QTimer::timeout, this, &FGameOver::tmrScoreTimer);
+
+    // The load: the user's record first, then the standings.
+    AddGameToUser(g.gUser, money[3]);
+    SaveUserData(g, messenger);
+    if (!g.gbDBError)
+        GetStandings(g, money, messenger);
+
+    // Whether the user won is settled here, with the standings, so that an answer given before
+    // the sound plays still leaves the top-ten list a winner to enter. Only the exact name
+    // counts: "bob" did not win a game that "Bob" won.
+    const bool standingsKnown = !g.gbDBError && StandingsOfThisGame(g, money);
+    g.gbUserWonGame = standingsKnown && g.gStandings[0].Name == g.gUser.name;
+    if (standingsKnown) {
+        for (std::size_t place = 0; place < 4; ++place) {
+            lblPlayer[place]->setText(QString::fromStdString(g.gStandings[place].Name));
+            lblAmt[place]->setText(QString::number(g.gStandings[place].Funds));
+        }
+    }
+}
+
+void FGameOver::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The sound belongs to this showing's opening, not to a later re-show of the same window.
+    if (!mbTicked && !tmrScore.isActive())
+        tmrScore.start();
+}
+
+void FGameOver::tmrScoreTimer()
+{
+    if (mbTicked)
+        return;
+    mbTicked = true;
+    if (mPlayCue)
+        mPlayCue(mGlobal.gbUserWonGame ? "USERWON" : "OTHWON");
+}
+
+void FGameOver::cmdYesNoClick(int index)
+{
+    if (index >= 0 && index < 3)
+        msAnswer = kAnswers[index];
+    accept();
+}
+
+std::string ShowGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePlayer playCue,
+                         Messenger& messenger, QWidget* parent)
+{
+    FGameOver dialog(g, money, std::move(playCue), messenger, parent);
+    // After a database failure the window closes as it opens: the caller deals with the failure.
+    if (g.gbDBError)
+        return {};
+    dialog.exec();
+    return dialog.answer();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The data layer's Messenger shown to the user: real modal message boxes and the system beep.
+// Confirmations (Yes and No with the question icon) are asked here too, so every window words
+// its boxes the same way.
+
+#include <string>
+
+#include <QPointer>
+
+#include "data/Messages.h"
+
+class QWidget;
+
+class QtMessenger : public Messenger {
+public:
+    // Boxes belong to the dialog that is open when they are shown, else to parent.
+    explicit QtMessenger(QWidget* parent);
+
+    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void Beep() override;
+
+private:
+    QPointer<QWidget> mParent;
+};
+
+// Asks a question with the question icon and the Yes and No buttons, Yes the default; true for
+// Yes. Line breaks may be written CR LF. The box belongs to the open dialog, else to parent.
+bool AskYesNo(QWidget* parent, const std::string& text, const std::string& title);

@@ -1,0 +1,389 @@
+#include "users/FUserName.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVariant>
+
+#include "data/DatabaseAccess.h"
+#include "data/Messages.h"
+#include "data/UserData.h"
+#include "dialogs/DialogSupport.h"
+#include "dialogs/QtMessenger.h"
+
+namespace {
+
+constexpr int kClientWidth = 3915;
+constexpr int kClientHeight = 2760;
+constexpr double kPointSize = 9.75;
+constexpr std::uint32_t kDarkBlue = 0xC00000;
+constexpr std::uint32_t kPurple = 0x800080;
+constexpr std::size_t kMaxNameLength = 12;
+
+const char* const kNewUserText = "<New User>";
+const char* const kSkillLevels[] = {"Easy", "Medium", "Hard"};
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// The text of a box without its surrounding blanks.
+std::string Trimmed(const QString& text) { return TrimBlanks(text.toStdString()); }
+
+// Length in characters, not in the bytes of their encoding.
+std::size_t CharacterCount(const std::string& text) { return ToQString(text).toUcs4().size(); }
+
+// Counts the boxes the data layer shows, so that a failure it already explained is not
+// explained twice.
+class CountingMessenger : public Messenger {
+public:
+    explicit CountingMessenger(Messenger& inner) : mInner(inner) {}
+    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override
+    {
+        ++shown;
+        mInner.MessageBox(text, title, icon);
+    }
+    void Beep() override { mInner.Beep(); }
+
+    int shown = 0;
+
+private:
+    Messenger& mInner;
+};
+
+} // namespace
+
+FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
+    : QDialog(parent),
+      mGlobal(g),
+      mMessenger(messenger),
+      cboUser(new QComboBox(this)),
+      txtPlayer{nullptr, new QLineEdit(this), new QLineEdit(this), new QLineEdit(this)},
+      cboSkillLevel(new QComboBox(this)),
+      cmdUserName{new QPushButton(QStringLiteral("&OK"), this), new QPushButton(QStringLiteral("E&xit"), this)}
+{
+    setWindowTitle(QStringLiteral("MOX BIL! Sevens"));
+    setModal(true);
+    setFont(SansFont(kPointSize));
+    setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
+    PlaceDialog(*this);
+
+    struct LabelDesign {
+        const char* text;
+        int left, top, width, height;
+        std::uint32_t colour;
+    };
+    const LabelDesign labels[5] = {
+        {"Your first name:", 0, 180, 1815, 375, kDarkBlue}, {"1st Opponent:", 120, 530, 1695, 375, kDarkBlue},
+        {"2nd Opponent:", 0, 880, 1815, 375, kDarkBlue},    {"3rd Opponent:", 0, 1230, 1815, 375, kDarkBlue},
+        {"Skill Level:", 0, 1710, 1815, 255, kPurple},
+    };
+    for (int index = 0; index < 5; ++index) {
+        const LabelDesign& design = labels[index];
+        lblPName[index] = new QLabel(QString::fromLatin1(design.text), this);
+        QLabel& label = *lblPName[index];
+        label.setObjectName(QStringLiteral("lblPName%1").arg(index));
+        label.setFont(SansFont(kPointSize, true));
+        label.setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+        // The labels end where the boxes begin, with their text against that edge.
+        label.setAlignment(Qt::AlignRight | Qt::AlignTop);
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, FromVbColor(design.colour));
+        label.setPalette(palette);
+    }
+
+    cboUser->setObjectName(QStringLiteral("cboUser"));
+    cboUser->setGeometry(TwipsRect(1920, 150, 1815, 360));
+    cboUser->setEditable(true);
+    // The typed text is a name to accept, never an entry to add, and nothing completes it.
+    cboUser->setInsertPolicy(QComboBox::NoInsert);
+    cboUser->setDuplicatesEnabled(true);
+    cboUser->setCompleter(nullptr);
+    connect(cboUser, &QComboBox::activated, this, [this] { cboUserClick(); });
+    cboUser->installEventFilter(this);
+
+    for (int index = 1; index <= 3; ++index) {
+        QLineEdit& box = *txtPlayer[index];
+        box.setObjectName(QStringLiteral("txtPlayer%1").arg(index));
+        box.setGeometry(TwipsRect(1920, 150 + 350 * index, 1815, 360));
+        box.installEventFilter(this);
+    }
+
+    cboSkillLevel->setObjectName(QStringLiteral("cboSkillLevel"));
+    cboSkillLevel->setGeometry(TwipsRect(1920, 1680, 1815, 360));
+    cboSkillLevel->addItem(QStringLiteral("Easy"));
+
+    cmdUserName[0]->setObjectName(QStringLiteral("cmdUserName0"));
+    cmdUserName[0]->setGeometry(TwipsRect(840, 2190, 1215, 375));
+    cmdUserName[0]->setDefault(true);
+    cmdUserName[1]->setObjectName(QStringLiteral("cmdUserName1"));
+    cmdUserName[1]->setGeometry(TwipsRect(2040, 2190, 1215, 375));
+    for (int index = 0; index < 2; ++index)
+        connect(cmdUserName[index], &QPushButton::clicked, this, [this, index] { cmdUserNameClick(index); });
+
+    QWidget* tabOrder[] = {cboUser, txtPlayer[1], txtPlayer[2], txtPlayer[3], cboSkillLevel, cmdUserName[0],
+                           cmdUserName[1]};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    FormLoad();
+}
+
+FUserName::~FUserName()
+{
+    // The boxes outlive this part of the window for a moment; their focus changes while they go
+    // must not reach the handlers.
+    cboUser->removeEventFilter(this);
+    for (int index = 1; index <= 3; ++index)
+        txtPlayer[index]->removeEventFilter(this);
+}
+
+void FUserName::FormLoad()
+{
+    PlayerData players = GetPlayerData(mGlobal, mMessenger);
+    if (mGlobal.gbDBError) {
+        // A failed open may have found the program folder's database instead: try that once.
+        if (!RecoverDatabase(mGlobal)) {
+            mbEndProgram = true;
+            return;
+        }
+        players = GetPlayerData(mGlobal, mMessenger);
+        if (mGlobal.gbDBError) {
+            mbEndProgram = true;
+            return;
+        }
+    }
+    mUsers = std::move(players.mUsers);
+    mbNoUsers = players.mbNoUsers;
+
+    if (!mbNoUsers)
+        for (const UserRecord& user : mUsers)
+            AddUserItem(ToQString(TrimBlanks(user.name)), user.userid);
+    AddUserItem(QString::fromLatin1(kNewUserText), kNewUserItem);
+}
+
+// The list keeps itself in alphabetical order, whatever the order of the rows; entries are
+// found by their item number, never by their place.
+void FUserName::AddUserItem(const QString& text, std::int32_t itemNumber)
+{
+    int position = 0;
+    while (position < cboUser->count() &&
+           QString::compare(cboUser->itemText(position), text, Qt::CaseInsensitive) <= 0)
+        ++position;
+    cboUser->insertItem(position, text, QVariant(itemNumber));
+}
+
+void FUserName::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!mbActivated) {
+        mbActivated = true;
+        FormActivate();
+    }
+}
+
+void FUserName::FormActivate()
+{
+    int remembered = -1;
+    int newUser = -1;
+    for (int position = 0; position < cboUser->count(); ++position) {
+        const std::int32_t item = cboUser->itemData(position).toInt();
+        if (item == mGlobal.glUserID)
+            remembered = position;
+        if (item == kNewUserItem)
+            newUser = position;
+    }
+    cboUser->setCurrentIndex(remembered >= 0 ? remembered : newUser);
+    cboUserClick();
+}
+
+void FUserName::cboUserClick()
+{
+    const int position = cboUser->currentIndex();
+    if (position < 0)
+        return;
+    mCurUser.name = cboUser->itemText(position).toStdString();
+    mCurUser.userid = cboUser->itemData(position).toInt();
+    LoadSelectedUser();
+    if (mCurUser.userid != kNewUserItem) {
+        txtPlayer[1]->setFocus();
+    } else {
+        // The new name is typed over "<New User>".
+        cboUser->setFocus();
+        cboUser->lineEdit()->selectAll();
+    }
+}
+
+void FUserName::LoadSelectedUser()
+{
+    bool found = false;
+    if (!mbNoUsers) {
+        for (const UserRecord& user : mUsers) {
+            if (user.userid != mCurUser.userid)
+                continue;
+            mCurUser.player1 = TrimBlanks(user.player1);
+            mCurUser.player2 = TrimBlanks(user.player2);
+            mCurUser.player3 = TrimBlanks(user.player3);
+            mCurUser.skilllevel = TrimBlanks(user.skilllevel);
+            mCurUser.numgames = user.numgames;
+            mCurUser.winnings = user.winnings;
+            found = true;
+        }
+    }
+    if (!found) {
+        mCurUser.player1 = "Player 1";
+        mCurUser.player2 = "Player 2";
+        mCurUser.player3 = "Player 3";
+        mCurUser.skilllevel = "Easy";
+        mCurUser.numgames = 0;
+        mCurUser.winnings = 0;
+    }
+    txtPlayer[1]->setText(ToQString(mCurUser.player1));
+    txtPlayer[2]->setText(ToQString(mCurUser.player2));
+    txtPlayer[3]->setText(ToQString(mCurUser.player3));
+    // Only the easy level is offered here, whatever the user last played.
+    cboSkillLevel->setCurrentIndex(0);
+}
+
+bool FUserName::ValidateUserInput()
+{
+    mNewUser.userid = mCurUser.userid;
+    mNewUser.name = Trimmed(cboUser->currentText());
+    mNewUser.player1 = Trimmed(txtPlayer[1]->text());
+    mNewUser.player2 = Trimmed(txtPlayer[2]->text());
+    mNewUser.player3 = Trimmed(txtPlayer[3]->text());
+    mNewUser.skilllevel = Trimmed(cboSkillLevel->currentText());
+    mNewUser.numgames = mCurUser.numgames;
+    mNewUser.winnings = mCurUser.winnings;
+
+    const std::string& name = mNewUser.name;
+    if (!name.empty() && (name.back() == '>' || name.front() == '<')) {
+        mMessenger.MessageBox(name + " is not a valid user name!", "Invalid User Name", MessageIcon::Exclamation);
+        cboUser->setFocus();
+        return false;
+    }
+
+    struct Check {
+        bool failed;
+        const char* message;
+        QWidget* control;
+    };
+    const std::string* const opponents[3] = {&mNewUser.player1, &mNewUser.player2, &mNewUser.player3};
+    const auto tooLong = [](const std::string& text) { return CharacterCount(text) > kMaxNameLength; };
+    bool levelKnown = false;
+    for (const char* level : kSkillLevels)
+        levelKnown = levelKnown || mNewUser.skilllevel == level;
+
+    // The first failing check is the one reported.
+    const Check checks[] = {
+        {name.empty(), "User name cannot be blank!", cboUser},
+        {opponents[0]->empty(), "1st Opponent name cannot be blank!", txtPlayer[1]},
+        {opponents[1]->empty(), "2nd Opponent name cannot be blank!", txtPlayer[2]},
+        {opponents[2]->empty(), "3rd Opponent name cannot be blank!", txtPlayer[3]},
+        {tooLong(name), "User name cannot be more\r\nthan 12 characters!", cboUser},
+        {tooLong(*opponents[0]), "1st Opponent name cannot be\r\nmore than 12 characters!", txtPlayer[1]},
+        {tooLong(*opponents[1]), "2nd Opponent name cannot be\r\nmore than 12 characters!", txtPlayer[2]},
+        {tooLong(*opponents[2]), "3rd Opponent name cannot be\r\nmore than 12 characters!", txtPlayer[3]},
+        {!levelKnown, "Skilllevel is invalid!", cboSkillLevel},
+    };
+    for (const Check& check : checks) {
+        if (!check.failed)
+            continue;
+        const char* title = check.control == cboSkillLevel ? "Invalid SkillLevel" : "Invalid name";
+        mMessenger.MessageBox(check.message, title, MessageIcon::Exclamation);
+        check.control->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void FUserName::cmdUserNameClick(int index)
+{
+    if (index == 1) {
+        reject();
+        return;
+    }
+    if (index != 0 || !ValidateUserInput())
+        return;
+
+    if (mNewUser.userid != kNewUserItem && mNewUser.name != mCurUser.name) {
+        const std::string question = "Do you wish to change the user\r\nname " + mCurUser.name + " -> " +
+                                     mNewUser.name +
+                                     "?\r\n\r\nNote: To add a NEW user select\r\n<New User> from the user list.";
+        if (!AskYesNo(this, question, "User Name has changed...")) {
+            cboUser->setEditText(ToQString(mCurUser.name));
+            txtPlayer[1]->setFocus();
+            return;
+        }
+    }
+
+    if (mNewUser.userid == kNewUserItem) {
+        CountingMessenger counted(mMessenger);
+        const std::int32_t id = GetNextUserID(mGlobal, counted);
+        if (mGlobal.gbDBError) {
+            // Closed without an answer: the caller sees gbDBError.
+            done(QDialog::Rejected);
+            return;
+        }
+        if (id <= 0) {
+            // Without an id of its own the new user would share one with the next; the user
+            // may try again or leave.
+            if (counted.shown == 0)
+                mMessenger.MessageBox("The new user cannot be added:\r\nthe database gave no user id!",
+                                      "GetNextUserID", MessageIcon::Exclamation);
+            cboUser->setFocus();
+            return;
+        }
+        mNewUser.userid = id;
+    }
+
+    mGlobal.glUserID = mNewUser.userid;
+    mGlobal.gUser = mNewUser;
+    UpdateDatabase(mGlobal, mMessenger);
+    msTag = "O";
+    accept();
+}
+
+void FUserName::setSecondButtonCaption(const std::string& caption)
+{
+    cmdUserName[1]->setText(ToQString(caption));
+}
+
+void FUserName::reject()
+{
+    // The second button, Escape and the window's close box all leave without a change.
+    msTag = "X";
+    QDialog::reject();
+}
+
+bool FUserName::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboUser && event->type() == QEvent::FocusOut) {
+        // Opening the list or a message box over the window is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && isVisible())
+            LoadSelectedUser();
+    } else if (event->type() == QEvent::FocusIn) {
+        for (int index = 1; index <= 3; ++index)
+            if (watched == txtPlayer[index])
+                txtPlayer[index]->selectAll();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+UserNameResult ShowUserName(MGlobal& g, Messenger& messenger, const std::string& secondButtonCaption,
+                            QWidget* parent)
+{
+    FUserName dialog(g, messenger, parent);
+    if (dialog.endProgram())
+        return UserNameResult::EndProgram;
+    dialog.setSecondButtonCaption(secondButtonCaption);
+    dialog.exec();
+    if (dialog.tag() == "O")
+        return UserNameResult::Accepted;
+    if (dialog.tag() == "X")
+        return UserNameResult::Left;
+    return g.gbDBError ? UserNameResult::DatabaseFailure : UserNameResult::Left;
+}
