@@ -1,0 +1,88 @@
+#pragma once
+// The main window: the card table with its menus. It owns the game and shows what the game asks
+// for; it holds no rule of its own.
+
+#include "data/TopTen.h"
+#include "engine/MGlobal.h"
+#include "engine/SevensGame.h"
+#include "engine/TableView.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QAction;
+class QtMessenger;
+class SevensTable;
+
+class FSevens final : public QMainWindow, private TableView {
+    Q_OBJECT
+public:
+    explicit FSevens(MGlobal& globals, QWidget* parent = nullptr);
+    ~FSevens() override;
+
+    // Loads the window as the program starts: card library, deck, settings, database, opponents'
+    // generator. False when the program cannot run; the user has been told why.
+    bool Load();
+
+    SevensTable& Table() { return *mTable; }
+    SevensGame& Game() { return *mGame; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void CreateMenus();
+    void UpdateOptionMenus();
+    void ShowPlayerNames();
+    void FirstActivation();
+    void OnMouseMoved(double x, double y);
+    // Ends the program at once, saving nothing (a fatal database failure).
+    void EndProgram();
+
+    // TableView
+    void ClearTable() override;
+    void SetPersistentDrawing(bool on) override;
+    void DrawCardsPlayed(const CardList& cards) override;
+    void DrawUserHand(const CardList& hand, int handX, int handY, int spacing) override;
+    int OuterWidthTwips() const override;
+    void SetTablePicture() override;
+    void SetCaption(const std::string& caption) override;
+    void SetTurnMarker(SeatIndex seat, bool theirTurn) override;
+    void ShowLastPlay(SeatIndex seat, CardIndex card) override;
+    void ShowPaidPot(SeatIndex seat) override;
+    void ResetSeatPanel(SeatIndex seat) override;
+    void SetCardsLeft(SeatIndex seat, int count) override;
+    void SetMoney(SeatIndex seat, int amount) override;
+    void SetPot(int amount) override;
+    void AnimatePlay(SeatIndex seat, CardIndex card) override;
+    void PlaySoundCue(std::string_view cue) override;
+    void Pause() override;
+    void ShowMessage(const std::string& cue) override;
+    void ShowHandOver() override;
+    std::string ShowGameOver(const std::array<std::int16_t, 4>& money) override;
+    std::string ShowUserName(const std::string& secondButtonCaption) override;
+    void TopTenLoad() override;
+    bool CheckTopTen() override;
+    void TopTenSave() override;
+    void ShowTopTen() override;
+    void RecoverDatabase() override;
+    void SaveSettings() override;
+    void CloseMainWindow() override;
+
+    MGlobal& g;
+    SevensTable* mTable;
+    std::unique_ptr<QtMessenger> mMessenger;
+    std::unique_ptr<SevensGame> mGame;
+    TopTenList mTopTen{};
+    bool mActivated = false;
+    bool mEnding = false;
+    int mCardWidth = 0, mCardHeight = 0;
+    // The last mouse position seen by the hover cues, twips, rounded.
+    double miMoveX = 0, miMoveY = 0;
+
+    std::array<QAction*, 2> mnuOption{};
+    std::array<QAction*, 2> mnuAnimals{};
+};

@@ -1,0 +1,9 @@
+#pragma once
+// The program's own folder: where the settings file and the default database live.
+
+#include <string>
+
+// The folder of the executable, without a trailing separator, when it can be written to (a build
+// tree or a portable copy). An installed copy in a read-only folder uses a per-user data folder
+// instead, seeded on first start with the database shipped beside the executable.
+std::string ProgramFolder();

@@ -1,0 +1,29 @@
+// MOX BIL! Sevens: the program's entry.
+
+#include "engine/MGlobal.h"
+#include "resources/Resources.h"
+#include "shell/FSevens.h"
+#include "shell/ProgramFolder.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QScreen>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("MoxBilSevens"));
+    QApplication::setWindowIcon(QIcon(kAppIconPath));
+
+    MGlobal g;
+    const QSize screen = QApplication::primaryScreen()->size();
+    g.gbScreen640 = screen == QSize(640, 480);
+    g.gsAppPath = ProgramFolder();
+
+    FSevens window(g);
+    if (!window.Load()) {
+        return 1;
+    }
+    window.show();
+    return QApplication::exec();
+}
