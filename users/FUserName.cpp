@@ -17,8 +17,18 @@
 
 namespace {
 
+// Layout in twips. The boxes are a little lower than the design's 360 twips and the buttons a
+// little further apart, so that neither touches its neighbour on a 96-dpi screen.
 constexpr int kClientWidth = 3915;
 constexpr int kClientHeight = 2760;
+constexpr int kBoxLeft = 1920;
+constexpr int kBoxWidth = 1815;
+constexpr int kBoxHeight = 330;
+constexpr int kButtonTop = 2190;
+constexpr int kButtonWidth = 1215;
+constexpr int kButtonHeight = 375;
+constexpr int kOKLeft = 780;
+constexpr int kExitLeft = 2100;
 constexpr double kPointSize = 9.75;
 constexpr std::uint32_t kDarkBlue = 0xC00000;
 constexpr std::uint32_t kPurple = 0x800080;
@@ -95,7 +105,7 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
     }
 
     cboUser->setObjectName(QStringLiteral("cboUser"));
-    cboUser->setGeometry(TwipsRect(1920, 150, 1815, 360));
+    cboUser->setGeometry(TwipsRect(kBoxLeft, 150, kBoxWidth, kBoxHeight));
     cboUser->setEditable(true);
     // The typed text is a name to accept, never an entry to add, and nothing completes it.
     cboUser->setInsertPolicy(QComboBox::NoInsert);
@@ -107,19 +117,19 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
     for (int index = 1; index <= 3; ++index) {
         QLineEdit& box = *txtPlayer[index];
         box.setObjectName(QStringLiteral("txtPlayer%1").arg(index));
-        box.setGeometry(TwipsRect(1920, 150 + 350 * index, 1815, 360));
+        box.setGeometry(TwipsRect(kBoxLeft, 150 + 350 * index, kBoxWidth, kBoxHeight));
         box.installEventFilter(this);
     }
 
     cboSkillLevel->setObjectName(QStringLiteral("cboSkillLevel"));
-    cboSkillLevel->setGeometry(TwipsRect(1920, 1680, 1815, 360));
+    cboSkillLevel->setGeometry(TwipsRect(kBoxLeft, 1680, kBoxWidth, kBoxHeight));
     cboSkillLevel->addItem(QStringLiteral("Easy"));
 
     cmdUserName[0]->setObjectName(QStringLiteral("cmdUserName0"));
-    cmdUserName[0]->setGeometry(TwipsRect(840, 2190, 1215, 375));
+    cmdUserName[0]->setGeometry(TwipsRect(kOKLeft, kButtonTop, kButtonWidth, kButtonHeight));
     cmdUserName[0]->setDefault(true);
     cmdUserName[1]->setObjectName(QStringLiteral("cmdUserName1"));
-    cmdUserName[1]->setGeometry(TwipsRect(2040, 2190, 1215, 375));
+    cmdUserName[1]->setGeometry(TwipsRect(kExitLeft, kButtonTop, kButtonWidth, kButtonHeight));
     for (int index = 0; index < 2; ++index)
         connect(cmdUserName[index], &QPushButton::clicked, this, [this, index] { cmdUserNameClick(index); });
 
