@@ -43,19 +43,17 @@ const char* const kAnswers[3] = {"YES", "NO", "CHANGE"};
 // order. A GetStandings that reported a failure leaves the last game's standings behind.
 bool StandingsOfThisGame(const MGlobal& g, const std::array<std::int16_t, 4>& money)
 {
-    std::array<PlayerStanding, 4> seats = {PlayerStanding{g.gUser.player1, money[0]},
-                                           PlayerStanding{g.gUser.player2, money[1]},
-                                           PlayerStanding{g.gUser.player3, money[2]},
-                                           PlayerStanding{g.gUser.name, money[3]}};
+    std::array<PlayerStanding, 4> seats = {
+        PlayerStanding{g.gUser.player1, money[0]}, PlayerStanding{g.gUser.player2, money[1]},
+        PlayerStanding{g.gUser.player3, money[2]}, PlayerStanding{g.gUser.name, money[3]}};
     std::array<PlayerStanding, 4> places = g.gStandings;
     const auto before = [](const PlayerStanding& a, const PlayerStanding& b) {
         return std::pair(a.Name, a.Funds) < std::pair(b.Name, b.Funds);
     };
     std::sort(seats.begin(), seats.end(), before);
     std::sort(places.begin(), places.end(), before);
-    return std::equal(seats.begin(), seats.end(), places.begin(), [](const auto& a, const auto& b) {
-        return a.Name == b.Name && a.Funds == b.Funds;
-    });
+    return std::equal(seats.begin(), seats.end(), places.begin(),
+                      [](const auto& a, const auto& b) { return a.Name == b.Name && a.Funds == b.Funds; });
 }
 
 // The finished game in the user's totals. A total that has reached the end of its column stays
@@ -84,7 +82,9 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, co
 
 FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePlayer playCue,
                      Messenger& messenger, QWidget* parent)
-    : QDialog(parent), mGlobal(g), mPlayCue(std::move(playCue))
+    : QDialog(parent),
+      mGlobal(g),
+      mPlayCue(std::move(playCue))
 {
     setWindowTitle(QStringLiteral("MOX BIL! Sevens - Game Over"));
     setModal(true);
@@ -97,20 +97,23 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
                                  QStringLiteral("3rd Place:"), QStringLiteral("4th Place:")};
     for (int place = 0; place < 4; ++place) {
         const int top = kFirstPlaceTop + place * kPlaceStep;
-        lblGO[place] = AddLabel(*this, QStringLiteral("lblGO%1").arg(place),
-                                TwipsRect(kMargin, top, kHeadingWidth, kLineHeight), headingFont, Qt::AlignLeft);
+        lblGO[place] =
+            AddLabel(*this, QStringLiteral("lblGO%1").arg(place),
+                     TwipsRect(kMargin, top, kHeadingWidth, kLineHeight), headingFont, Qt::AlignLeft);
         lblGO[place]->setText(headings[place]);
-        lblPlayer[place] = AddLabel(*this, QStringLiteral("lblPlayer%1").arg(place),
-                                    TwipsRect(kNameLeft, top, kNameWidth, kLineHeight), font(), Qt::AlignLeft);
+        lblPlayer[place] =
+            AddLabel(*this, QStringLiteral("lblPlayer%1").arg(place),
+                     TwipsRect(kNameLeft, top, kNameWidth, kLineHeight), font(), Qt::AlignLeft);
         lblAmt[place] = AddLabel(*this, QStringLiteral("lblAmt%1").arg(place),
                                  TwipsRect(kAmtLeft, top, kAmtWidth, kLineHeight), font(), Qt::AlignRight);
     }
     lblGO[4] = AddLabel(*this, QStringLiteral("lblGO4"),
-                        TwipsRect(kMargin, kQuestionTop, kClientWidth - 2 * kMargin, kLineHeight), headingFont,
-                        Qt::AlignHCenter);
+                        TwipsRect(kMargin, kQuestionTop, kClientWidth - 2 * kMargin, kLineHeight),
+                        headingFont, Qt::AlignHCenter);
     lblGO[4]->setText(QStringLiteral("Play another game?"));
 
-    const QString captions[3] = {QStringLiteral("&Yes"), QStringLiteral("&No"), QStringLiteral("&New User...")};
+    const QString captions[3] = {QStringLiteral("&Yes"), QStringLiteral("&No"),
+                                 QStringLiteral("&New User...")};
     for (int index = 0; index < 3; ++index) {
         cmdYesNo[index] = new QPushButton(captions[index], this);
         cmdYesNo[index]->setObjectName(QStringLiteral("cmdYesNo%1").arg(index));

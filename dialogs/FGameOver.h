@@ -24,8 +24,8 @@ public:
     // The load: adds the game to gUser (one more game, winnings + money[3] - 200), saves it,
     // orders the players through GetStandings unless the database failed, fills the places and
     // decides gbUserWonGame. money is each seat's final money, indexed by seat.
-    FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePlayer playCue,
-              Messenger& messenger, QWidget* parent = nullptr);
+    FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePlayer playCue, Messenger& messenger,
+              QWidget* parent = nullptr);
 
     // "YES", "NO" or "CHANGE" after the matching button; empty when the window was closed
     // otherwise.

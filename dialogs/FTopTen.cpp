@@ -44,7 +44,9 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt
 } // namespace
 
 FTopTen::FTopTen(MGlobal& g, Messenger& messenger, QWidget* parent)
-    : QDialog(parent), mGlobal(g), mMessenger(messenger)
+    : QDialog(parent),
+      mGlobal(g),
+      mMessenger(messenger)
 {
     setWindowTitle(QStringLiteral("MOX BIL! Sevens - Top Ten List"));
     setModal(true);
@@ -55,8 +57,8 @@ FTopTen::FTopTen(MGlobal& g, Messenger& messenger, QWidget* parent)
     const QFont boldFont = SansFont(kPointSize, true);
     for (int row = 0; row < kRows; ++row) {
         const int top = kFirstRowTop + row * kRowStep;
-        lblNo[row] = AddLabel(*this, QStringLiteral("lblNo%1").arg(row), TwipsRect(kMargin, top, kNoWidth, kRowHeight),
-                              Qt::AlignRight);
+        lblNo[row] = AddLabel(*this, QStringLiteral("lblNo%1").arg(row),
+                              TwipsRect(kMargin, top, kNoWidth, kRowHeight), Qt::AlignRight);
         lblNo[row]->setFont(boldFont);
         lblNo[row]->setText(QString::number(row + 1));
         lblPlayer[row] = AddLabel(*this, QStringLiteral("lblPlayer%1").arg(row),
@@ -69,8 +71,8 @@ FTopTen::FTopTen(MGlobal& g, Messenger& messenger, QWidget* parent)
     for (int index = 0; index < 2; ++index) {
         cmdTopTen[index] = new QPushButton(captions[index], this);
         cmdTopTen[index]->setObjectName(QStringLiteral("cmdTopTen%1").arg(index));
-        cmdTopTen[index]->setGeometry(TwipsRect(kButtonsLeft + index * (kButtonWidth + kButtonGap), kButtonTop,
-                                                kButtonWidth, kButtonHeight));
+        cmdTopTen[index]->setGeometry(TwipsRect(kButtonsLeft + index * (kButtonWidth + kButtonGap),
+                                                kButtonTop, kButtonWidth, kButtonHeight));
         connect(cmdTopTen[index], &QPushButton::clicked, this, [this, index] { cmdTopTenClick(index); });
     }
     cmdTopTen[0]->setDefault(true);

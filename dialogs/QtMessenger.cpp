@@ -52,7 +52,10 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, co
 
 } // namespace
 
-QtMessenger::QtMessenger(QWidget* parent) : mParent(parent) {}
+QtMessenger::QtMessenger(QWidget* parent)
+    : mParent(parent)
+{
+}
 
 void QtMessenger::MessageBox(const std::string& text, const std::string& title, MessageIcon icon)
 {

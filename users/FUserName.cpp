@@ -49,7 +49,10 @@ std::size_t CharacterCount(const std::string& text) { return ToQString(text).toU
 // explained twice.
 class CountingMessenger : public Messenger {
 public:
-    explicit CountingMessenger(Messenger& inner) : mInner(inner) {}
+    explicit CountingMessenger(Messenger& inner)
+        : mInner(inner)
+    {
+    }
     void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override
     {
         ++shown;
@@ -72,7 +75,8 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
       cboUser(new QComboBox(this)),
       txtPlayer{nullptr, new QLineEdit(this), new QLineEdit(this), new QLineEdit(this)},
       cboSkillLevel(new QComboBox(this)),
-      cmdUserName{new QPushButton(QStringLiteral("&OK"), this), new QPushButton(QStringLiteral("E&xit"), this)}
+      cmdUserName{new QPushButton(QStringLiteral("&OK"), this),
+                  new QPushButton(QStringLiteral("E&xit"), this)}
 {
     setWindowTitle(QStringLiteral("MOX BIL! Sevens"));
     setModal(true);
@@ -133,8 +137,8 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
     for (int index = 0; index < 2; ++index)
         connect(cmdUserName[index], &QPushButton::clicked, this, [this, index] { cmdUserNameClick(index); });
 
-    QWidget* tabOrder[] = {cboUser, txtPlayer[1], txtPlayer[2], txtPlayer[3], cboSkillLevel, cmdUserName[0],
-                           cmdUserName[1]};
+    QWidget* tabOrder[] = {cboUser,       txtPlayer[1],   txtPlayer[2],  txtPlayer[3],
+                           cboSkillLevel, cmdUserName[0], cmdUserName[1]};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -270,7 +274,8 @@ bool FUserName::ValidateUserInput()
 
     const std::string& name = mNewUser.name;
     if (!name.empty() && (name.back() == '>' || name.front() == '<')) {
-        mMessenger.MessageBox(name + " is not a valid user name!", "Invalid User Name", MessageIcon::Exclamation);
+        mMessenger.MessageBox(name + " is not a valid user name!", "Invalid User Name",
+                              MessageIcon::Exclamation);
         cboUser->setFocus();
         return false;
     }
@@ -319,9 +324,9 @@ void FUserName::cmdUserNameClick(int index)
         return;
 
     if (mNewUser.userid != kNewUserItem && mNewUser.name != mCurUser.name) {
-        const std::string question = "Do you wish to change the user\r\nname " + mCurUser.name + " -> " +
-                                     mNewUser.name +
-                                     "?\r\n\r\nNote: To add a NEW user select\r\n<New User> from the user list.";
+        const std::string question =
+            "Do you wish to change the user\r\nname " + mCurUser.name + " -> " + mNewUser.name +
+            "?\r\n\r\nNote: To add a NEW user select\r\n<New User> from the user list.";
         if (!AskYesNo(this, question, "User Name has changed...")) {
             cboUser->setEditText(ToQString(mCurUser.name));
             txtPlayer[1]->setFocus();
