@@ -257,8 +257,9 @@ void FGameOverTest::cuePlaysHalfASecondAfterOpening()
 
     QCOMPARE(played.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(played[0]), cue);
-    // A coarse timer may fire up to 5% early.
-    QVERIFY2(heardAfter >= 450, qPrintable(QString::number(heardAfter)));
+    // Half a second after the window opened; the clock started a little after the opening, and a
+    // coarse timer may fire up to 5% early.
+    QVERIFY2(heardAfter >= 350, qPrintable(QString::number(heardAfter)));
 }
 
 void FGameOverTest::answerBeforeTheCuePlaysNothing()

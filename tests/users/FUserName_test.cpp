@@ -148,7 +148,8 @@ private slots:
     void leavingWritesNothing_data();
     void leavingWritesNothing();
     void leavingTheListReloadsTheOpponents();
-    void noIDForTheNewUser();
+    void databaseGoneAtAcceptance_data();
+    void databaseGoneAtAcceptance();
     void emptyCounterKeepsTheWindowOpen();
     void unusableDatabaseAtLoad_data();
     void unusableDatabaseAtLoad();
@@ -554,26 +555,43 @@ void FUserNameTest::leavingTheListReloadsTheOpponents()
     QCOMPARE(selected, QStringLiteral("Dora"));
 }
 
-// The database goes while the window is open: the new user gets no id, and the window closes
-// without an answer for the main window to recover.
-void FUserNameTest::noIDForTheNewUser()
+// The database goes while the window is open. A new user gets no id: the window closes without
+// an answer. An existing user is accepted, but the row could not be written. Either way the main
+// window sees gbDBError and recovers.
+void FUserNameTest::databaseGoneAtAcceptance_data()
 {
+    QTest::addColumn<bool>("newUser");
+    QTest::newRow("new user") << true;
+    QTest::newRow("existing user") << false;
+}
+
+void FUserNameTest::databaseGoneAtAcceptance()
+{
+    QFETCH(bool, newUser);
+
     DatabaseFolder folder;
-    AddUser(folder, "Alice");
-    folder.g.glUserID = 0;
-    folder.g.gUser.name = "Alice";
+    const std::int32_t alice = AddUser(folder, "Alice");
+    folder.g.glUserID = newUser ? 0 : alice;
+    folder.g.gUser.name = "Someone";
     const UserNameResult result = Run(folder, [&](QWidget&, Controls& c) {
         folder.removeFile();
-        c.cboUser->setEditText(QStringLiteral("Carol"));
+        if (newUser)
+            c.cboUser->setEditText(QStringLiteral("Carol"));
         c.cmdUserName[0]->click();
     });
 
-    QCOMPARE(result, UserNameResult::DatabaseFailure);
     QVERIFY(folder.g.gbDBError);
-    QCOMPARE(folder.g.glUserID, 0);
-    QCOMPARE(folder.g.gUser.name, std::string("Alice"));
     QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
     QCOMPARE(folder.messenger.messages[0].title, std::string("Fatal Error"));
+    if (newUser) {
+        QCOMPARE(result, UserNameResult::DatabaseFailure);
+        QCOMPARE(folder.g.glUserID, 0);
+        QCOMPARE(folder.g.gUser.name, std::string("Someone"));
+    } else {
+        QCOMPARE(result, UserNameResult::Accepted);
+        QCOMPARE(folder.g.glUserID, alice);
+        QCOMPARE(folder.g.gUser.name, std::string("Alice"));
+    }
 }
 
 // A counter that gives no id must not hand the same id to two users.
