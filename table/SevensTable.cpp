@@ -83,6 +83,7 @@ void SevensTable::SetTablePicture()
 
 void SevensTable::ClearTable()
 {
+    EndSlides();
     mRetained = mBackground;
     mDirect.fill(Qt::transparent);
     update();
@@ -155,17 +156,32 @@ void SevensTable::mouseMoveEvent(QMouseEvent* event)
     emit tableMouseMoved(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
 }
 
-void SevensTable::RunWait(QEventLoop& loop)
+void SevensTable::RunWait(QEventLoop& loop, QTimer* slideTicker)
 {
-    mWaits.push_back(&loop);
+    mWaits.push_back({&loop, slideTicker});
     loop.exec();
-    mWaits.erase(std::find(mWaits.begin(), mWaits.end(), &loop));
+    mWaits.erase(std::find_if(mWaits.begin(), mWaits.end(), [&](const Wait& w) { return w.loop == &loop; }));
 }
 
 void SevensTable::AbandonWaits()
 {
-    for (QEventLoop* loop : mWaits) {
-        loop->quit();
+    for (const Wait& wait : mWaits) {
+        if (wait.slideTicker) {
+            wait.slideTicker->stop();
+        }
+        wait.loop->quit();
+    }
+}
+
+void SevensTable::EndSlides()
+{
+    // Normally no slide runs when the table is cleared; one that does was interrupted by a new
+    // deal and must not go on drawing over it.
+    for (const Wait& wait : mWaits) {
+        if (wait.slideTicker) {
+            wait.slideTicker->stop();
+            wait.loop->quit();
+        }
     }
 }
 
@@ -214,6 +230,6 @@ void SevensTable::PlayFromSeat(SeatIndex seat, CardIndex card, int speedValue)
     drawUpTo(1);
     update();
     ticker.start();
-    RunWait(loop);
+    RunWait(loop, &ticker);
     ticker.stop();
 }

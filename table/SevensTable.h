@@ -17,6 +17,7 @@
 class QEventLoop;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 class SevensTable : public QWidget {
     Q_OBJECT
@@ -65,7 +66,10 @@ private:
     // Draws a card face into the layer current drawing goes to; pixel position.
     void DrawCard(CardIndex card, QPoint at);
     QPixmap& CurrentLayer() { return mPersistent ? mRetained : mDirect; }
-    void RunWait(QEventLoop& loop);
+    // Runs a nested event loop until it is quit; a slide passes its frame timer along.
+    void RunWait(QEventLoop& loop, QTimer* slideTicker = nullptr);
+    // Stops the slides in progress: a cleared table belongs to a new deal.
+    void EndSlides();
 
     QPixmap mBackground;
     QPixmap mRetained;
@@ -76,5 +80,9 @@ private:
     QLabel* mPot;
     QPushButton* mUserButton;
     QPushButton* mWantMore;
-    std::vector<QEventLoop*> mWaits;
+    struct Wait {
+        QEventLoop* loop;
+        QTimer* slideTicker;
+    };
+    std::vector<Wait> mWaits;
 };

@@ -119,6 +119,25 @@ private slots:
         QVERIFY(clock.elapsed() < 500);
     }
 
+    void clearingTheTableEndsASlideInProgress()
+    {
+        // A new deal that starts during a slide (a new game from the menu) clears the table; the
+        // old slide stops at once and draws nothing more on the new deal's table.
+        SevensTable table;
+        table.SetPersistentDrawing(false);
+        QImage afterClear;
+        QTimer::singleShot(60, &table, [&] {
+            table.ClearTable();
+            afterClear = Grab(table);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        table.PlayFromSeat(kLeftSeat, 26, 80);
+        QVERIFY(clock.elapsed() < 500);
+        QTest::qWait(50);
+        QCOMPARE(Grab(table), afterClear);
+    }
+
     void clicksReportTwips()
     {
         SevensTable table;
