@@ -3,7 +3,7 @@
 
 #include <string>
 
-// The folder of the executable, without a trailing separator, when it can be written to (a build
-// tree or a portable copy). An installed copy in a read-only folder uses a per-user data folder
-// instead, seeded on first start with the database shipped beside the executable.
+// The folder of the executable, without a trailing separator, when it holds the database and can be
+// written to (a build tree or a portable copy). An installed copy uses a per-user data folder
+// instead, seeded on first start with the database shipped with the program.
 std::string ProgramFolder();
