@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 
 namespace {
 constexpr CardIndex kNoValue = 99;
@@ -21,36 +23,73 @@ void ShuffleCards(CardList& Cards, ShuffleGenerator& generator)
 void SortCardList(CardList& Cards)
 {
     // Each slot takes the smallest value above the one before it, so each distinct value comes
-    // once and the slots left over hold 99.
-    CardList sorted = Cards;
-    std::sort(sorted.begin(), sorted.end());
-    const auto distinct = std::unique(sorted.begin(), sorted.end());
-    std::fill(distinct, sorted.end(), kNoValue);
-    Cards = std::move(sorted);
+    // once and the slots left over hold 99. A list of distinct cards, the usual case, is its own
+    // set of bits read from the bottom up.
+    std::uint64_t set = 0;
+    bool cards = true;
+    for (CardIndex c : Cards) {
+        cards &= IsCard(c);
+        set |= std::uint64_t{1} << (c & 63);
+    }
+    if (cards && static_cast<std::size_t>(std::popcount(set)) == Cards.size()) {
+        for (CardIndex& slot : Cards) {
+            slot = std::countr_zero(set);
+            set &= set - 1;
+        }
+        return;
+    }
+    std::sort(Cards.begin(), Cards.end());
+    const auto distinct = std::unique(Cards.begin(), Cards.end());
+    std::fill(distinct, Cards.end(), kNoValue);
 }
 
 void SortIntoSuits(CardList& Cards)
 {
     static constexpr std::array<int, 4> kSuitOrder{0, 1, 3, 2};
-    CardList grouped;
-    grouped.reserve(Cards.size());
-    for (int suit : kSuitOrder) {
-        std::copy_if(Cards.begin(), Cards.end(), std::back_inserter(grouped),
-                     [suit](CardIndex c) { return CardSuit(c) == suit; });
+    // A hand fits on the stack; the gathering writes every card and keeps those of the suit.
+    std::array<CardIndex, kCardCount + 1> grouped;
+    if (Cards.size() > kCardCount) {
+        CardList longer;
+        longer.reserve(Cards.size());
+        for (int suit : kSuitOrder) {
+            std::copy_if(Cards.begin(), Cards.end(), std::back_inserter(longer),
+                         [suit](CardIndex c) { return CardSuit(c) == suit; });
+        }
+        Cards = std::move(longer);
+        return;
     }
-    Cards = std::move(grouped);
+    std::size_t n = 0;
+    for (int suit : kSuitOrder) {
+        for (CardIndex c : Cards) {
+            grouped[n] = c;
+            n += CardSuit(c) == suit;
+        }
+    }
+    Cards.resize(n);
+    std::copy(grouped.begin(), grouped.begin() + static_cast<std::ptrdiff_t>(n), Cards.begin());
 }
 
 void RemoveCard(CardList& Cards, int nIndex)
 {
-    if (Cards.size() <= 1 || nIndex < 0 || nIndex >= static_cast<int>(Cards.size())) {
+    const auto n = static_cast<int>(Cards.size());
+    if (n <= 1 || nIndex < 0 || nIndex >= n) {
         return;
     }
-    Cards.erase(Cards.begin() + nIndex);
+    // A hand is short: moving the few cards one by one costs less than a call to move memory.
+    CardIndex* const cards = Cards.data();
+    for (int i = nIndex; i < n - 1; ++i) {
+        cards[i] = cards[i + 1];
+    }
+    Cards.pop_back();
 }
 
 int FindCard(const CardList& Cards, CardIndex card)
 {
-    const auto it = std::find(Cards.begin(), Cards.end(), card);
-    return it == Cards.end() ? -1 : static_cast<int>(it - Cards.begin());
+    // Looks at every entry, from the last to the first, so that where the card lies decides no
+    // branch: the processor cannot guess it.
+    int position = -1;
+    for (int i = static_cast<int>(Cards.size()) - 1; i >= 0; --i) {
+        position = Cards[static_cast<std::size_t>(i)] == card ? i : position;
+    }
+    return position;
 }

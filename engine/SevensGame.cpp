@@ -3,6 +3,7 @@
 #include "engine/SevensGame.h"
 
 #include <algorithm>
+#include <bit>
 #include <numeric>
 
 namespace {
@@ -114,11 +115,16 @@ void SevensGame::PlayersAnte()
 
 void SevensGame::DealCards()
 {
-    m.miHeld.fill(0);
-    for (int i = 0; i < kCardCount; ++i) {
-        const auto seat = static_cast<SeatIndex>(i % 4);
-        m.Hand(seat)[i / 4] = m.mvDeck[i];
-        m.miHeld[seat] |= std::uint64_t{1} << m.mvDeck[i];
+    // Deck position i goes to seat i % 4, slot i / 4.
+    for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
+        CardIndex* const hand = m.Hand(seat).data();
+        std::uint64_t held = 0;
+        for (int slot = 0; slot < 13; ++slot) {
+            const CardIndex card = m.mvDeck[static_cast<std::size_t>(slot * 4 + seat)];
+            hand[slot] = card;
+            held |= std::uint64_t{1} << card;
+        }
+        m.miHeld[seat] = held;
     }
 }
 
@@ -127,6 +133,28 @@ void SevensGame::TakeFromHand(SeatIndex seat, int position)
     CardList& hand = m.Hand(seat);
     m.miHeld[seat] &= ~(std::uint64_t{1} << hand[position]);
     RemoveCard(hand, position);
+}
+
+void SevensGame::TakeCardFromHand(SeatIndex seat, CardIndex card)
+{
+    // RemoveCard at the card's first place, found and closed up in one pass: every card from
+    // that place on moves down by one. A one-card hand keeps its card, as RemoveCard does.
+    CardList& hand = m.Hand(seat);
+    const std::size_t last = hand.size() - 1;
+    if (hand.size() <= 1) {
+        m.miHeld[seat] &= hand.empty() || hand[0] != card ? ~std::uint64_t{0} : ~(std::uint64_t{1} << card);
+        return;
+    }
+    CardIndex* const cards = hand.data();
+    bool found = false;
+    for (std::size_t i = 0; i < last; ++i) {
+        found |= cards[i] == card;
+        cards[i] = found ? cards[i + 1] : cards[i];
+    }
+    if (found || cards[last] == card) {
+        hand.pop_back();
+        m.miHeld[seat] &= ~(std::uint64_t{1} << card);
+    }
 }
 
 void SevensGame::ShowMoney()
@@ -147,15 +175,40 @@ void SevensGame::AddToCardsPlayed(CardIndex nCard)
 void SevensGame::SortCardsPlayed()
 {
     // Highest card first. The list is already in order up to the cards laid since the last sort,
-    // so only those few move into place.
+    // so only those few move into place: each goes behind the cards above it, which the table's
+    // set of bits counts at once.
     auto& played = m.mvCardsPlayed;
-    for (auto next = played.begin() + static_cast<std::ptrdiff_t>(m.miSortedCount); next != played.end(); ++next) {
-        const CardIndex card = *next;
-        const auto place = std::upper_bound(played.begin(), next, card, std::greater<>());
-        std::move_backward(place, next, next + 1);
-        *place = card;
+    const std::size_t count = played.size();
+    const std::size_t sorted = std::min(m.miSortedCount, count);
+    std::uint64_t laid = 0;
+    bool cards = true;
+    for (std::size_t i = sorted; i < count; ++i) {
+        cards &= IsCard(played[i]);
+        laid |= std::uint64_t{1} << (played[i] & 63);
     }
-    m.miSortedCount = played.size();
+    std::uint64_t inOrder = m.mPlayed.Bits() & ~laid;
+    if (!cards || static_cast<std::size_t>(playrule::CountCards(inOrder)) != sorted) {
+        // The ordered part is not a set of distinct cards: place each new card by searching.
+        for (auto next = played.begin() + static_cast<std::ptrdiff_t>(sorted); next != played.end(); ++next) {
+            const CardIndex card = *next;
+            const auto place = std::upper_bound(played.begin(), next, card, std::greater<>());
+            std::move_backward(place, next, next + 1);
+            *place = card;
+        }
+        m.miSortedCount = count;
+        return;
+    }
+    CardIndex* const table = played.data();
+    for (std::size_t i = sorted; i < count; ++i) {
+        const CardIndex card = table[i];
+        const auto place = static_cast<std::size_t>(playrule::CountCards(inOrder >> card >> 1));
+        for (std::size_t k = i; k > place; --k) {
+            table[k] = table[k - 1];
+        }
+        table[place] = card;
+        inOrder |= std::uint64_t{1} << card;
+    }
+    m.miSortedCount = count;
 }
 
 bool SevensGame::CanUserPlay()

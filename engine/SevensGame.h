@@ -97,6 +97,8 @@ private:
     void DealCards();
     // Removes the card at `position` from the seat's hand.
     void TakeFromHand(SeatIndex seat, int position);
+    // Removes the first entry equal to `card` from the seat's hand, if there is one.
+    void TakeCardFromHand(SeatIndex seat, CardIndex card);
 
     // The table and the hand.
     void AddToCardsPlayed(CardIndex nCard);

@@ -28,27 +28,29 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
     mTable.SetTurnMarker(seat, true);
     m.mvLowPlays.clear();
     m.mvHighPlays.clear();
-    CardList& hand = m.Hand(seat);
 
-    const auto play = [&](int position) {
-        const CardIndex card = hand[position];
+    const auto play = [&](CardIndex card) {
         Await([&] { mTable.AnimatePlay(seat, card); });
         UpdateSeatCards(seat, card);
         AddToCardsPlayed(card);
         Await([&] { mTable.PlaySoundCue("OTH_PLAYERS"); });
-        TakeFromHand(seat, position);
+        TakeCardFromHand(seat, card);
     };
 
+    // The seat's set of cards is its hand: whether it holds a card needs no search of the list.
+    const std::uint64_t held = m.miHeld[seat];
     if (!m.mbSevenHeartsPlayed) {
         // Until the Seven of Hearts is down only its holder lays it; the others wait their turn.
-        const int position = FindCard(hand, kSevenOfHearts);
-        if (position >= 0) {
-            play(position);
+        if ((held >> kSevenOfHearts) & 1) {
+            play(kSevenOfHearts);
             m.mbSevenHeartsPlayed = true;
         }
     } else {
-        BuildCandidateLists(m.miHeld[seat], m.mPlayed, m.mvLowPlays, m.mvHighPlays);
-        if (m.mvLowPlays.empty() && m.mvHighPlays.empty()) {
+        // The candidate lists live on the stack for the length of the choice; the routine leaves
+        // the game's lists empty, as they are now.
+        PlayCandidates candidates;
+        BuildCandidateLists(held, m.mPlayed, candidates);
+        if (candidates.nLowCount + candidates.nHighCount == 0) {
             // Nothing to lay: the seat pays the pot and the next seat follows without a pause.
             m.miMoney[seat] = static_cast<std::int16_t>(m.miMoney[seat] - kPayPot);
             m.miPot = static_cast<std::int16_t>(m.miPot + kPayPot);
@@ -58,10 +60,10 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
             mTable.SetTurnMarker(seat, false);
             return;
         }
-        const CardIndex card = GetBestCard(g.giSkillLevel, m.miHeld[seat], m.mvLowPlays, m.mvHighPlays);
-        const int position = FindCard(hand, card);
-        if (position >= 0) {
-            play(position);
+        // The choice is always one of the candidates, which come from the seat's own cards.
+        const CardIndex card = ChooseCard(g.giSkillLevel, held, candidates);
+        if (IsCard(card) && ((held >> card) & 1)) {
+            play(card);
         }
     }
     Await([&] { mTable.Pause(); });

@@ -12,6 +12,7 @@
 
 #include "engine/CardTypes.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -42,3 +43,18 @@ CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList
 // keeps its seats' hands.
 CardIndex GetBestCard(std::int16_t giSkillLevel, std::uint64_t heldCards, CardList &mvLowPlays,
                       CardList &mvHighPlays);
+
+// The two candidate lists as the engine's turn builds them, on the stack: the cards of each list
+// in order from the front, and four places at least in each that may be read whatever the count,
+// so the routines can read a fixed number of places without a branch on the cards.
+struct PlayCandidates {
+    static constexpr std::size_t kRoom = 12;
+    std::array<CardIndex, kRoom> low;
+    std::array<CardIndex, kRoom> high;
+    std::size_t nLowCount = 0;
+    std::size_t nHighCount = 0;
+};
+
+// The routine of the skill level, over candidates that the rule built (at least one, at most one
+// a suit in each list) for a hand given as a set of cards. Draws exactly as GetBestCard does.
+CardIndex ChooseCard(std::int16_t giSkillLevel, std::uint64_t heldCards, const PlayCandidates &candidates);

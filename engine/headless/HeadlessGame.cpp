@@ -121,8 +121,9 @@ void HeadlessGame::TakeUserTurn()
     }
     CardIndex card = kSevenOfHearts;
     if (s.mbSevenHeartsPlayed) {
-        BuildCandidateLists(s.miHeld[kUserSeat], s.mPlayed, mLow, mHigh);
-        card = GetBestCard(mSkillLevel, s.miHeld[kUserSeat], mLow, mHigh);
+        PlayCandidates candidates;
+        BuildCandidateLists(s.miHeld[kUserSeat], s.mPlayed, candidates);
+        card = ChooseCard(mSkillLevel, s.miHeld[kUserSeat], candidates);
     }
     // Click the middle of the card's visible strip, as a player would.
     const int position = FindCard(s.mvUserHand, card);

@@ -46,5 +46,4 @@ private:
     std::unique_ptr<Table> mTable;
     std::unique_ptr<SevensGame> mGame;
     TableObserver* mObserver;
-    CardList mLow, mHigh; // the user's candidates, kept to spare the heap
 };
