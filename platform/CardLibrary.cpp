@@ -1,5 +1,7 @@
 #include "platform/CardLibrary.h"
 
+#include "platform/SuitPath.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -62,64 +64,6 @@ constexpr double kRowBottom = kCardHeight - kRowTop;
 // Width over height of each suit's symbol.
 constexpr std::array<double, 4> kSuitAspect = {1.0, 0.78, 1.0, 0.9};
 
-// --- Suit symbols, drawn as paths in a unit box --------------------------------------------------
-
-QPainterPath StemPath()
-{
-    QPainterPath stem;
-    stem.moveTo(0.5, 0.5);
-    stem.quadTo(0.52, 0.88, 0.74, 1.0);
-    stem.lineTo(0.26, 1.0);
-    stem.quadTo(0.48, 0.88, 0.5, 0.5);
-    stem.closeSubpath();
-    return stem;
-}
-
-QPainterPath HeartPath()
-{
-    QPainterPath p;
-    p.moveTo(0.5, 0.21);
-    p.cubicTo(0.5, 0.08, 0.39, 0.0, 0.26, 0.0);
-    p.cubicTo(0.1, 0.0, 0.0, 0.13, 0.0, 0.3);
-    p.cubicTo(0.0, 0.57, 0.29, 0.74, 0.5, 1.0);
-    p.cubicTo(0.71, 0.74, 1.0, 0.57, 1.0, 0.3);
-    p.cubicTo(1.0, 0.13, 0.9, 0.0, 0.74, 0.0);
-    p.cubicTo(0.61, 0.0, 0.5, 0.08, 0.5, 0.21);
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath DiamondPath()
-{
-    QPainterPath p;
-    p.moveTo(0.5, 0.0);
-    p.quadTo(0.7, 0.3, 1.0, 0.5);
-    p.quadTo(0.7, 0.7, 0.5, 1.0);
-    p.quadTo(0.3, 0.7, 0.0, 0.5);
-    p.quadTo(0.3, 0.3, 0.5, 0.0);
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath SpadePath()
-{
-    // An upside-down heart squeezed into the top 80 % of the box, standing on a stem.
-    const QTransform flip = QTransform(1, 0, 0, -0.8, 0, 0.8);
-    return flip.map(HeartPath()).united(StemPath()).simplified();
-}
-
-QPainterPath ClubPath()
-{
-    constexpr double r = 0.235;
-    QPainterPath p;
-    p.addEllipse(QPointF(0.5, 0.25), r, r);
-    p.addEllipse(QPointF(0.245, 0.6), r, r);
-    p.addEllipse(QPointF(0.755, 0.6), r, r);
-    p.addEllipse(QPointF(0.5, 0.52), 0.13, 0.13);
-    p.setFillRule(Qt::WindingFill);
-    return p.simplified().united(StemPath()).simplified();
-}
-
 // --- Artwork shared by every face: suit paths and the rank lettering ---------------------------
 
 struct Artwork {
@@ -148,10 +92,8 @@ QPainterPath LetteringPath(const QFont& font, const QString& text, double& width
 std::unique_ptr<Artwork> MakeArtwork()
 {
     auto art = std::make_unique<Artwork>();
-    art->suits[kClubs] = ClubPath();
-    art->suits[kDiamonds] = DiamondPath();
-    art->suits[kHearts] = HeartPath();
-    art->suits[kSpades] = SpadePath();
+    for (int suit = kClubs; suit <= kSpades; ++suit)
+        art->suits[static_cast<std::size_t>(suit)] = SuitPath(suit);
 
     // DejaVu comes with the program's packages; the style hint picks a bold sans elsewhere.
     QFont font(QStringLiteral("DejaVu Sans"));

@@ -4,6 +4,7 @@
 // picture (`cmake --build <build> --target sevens_pictures`).
 
 #include "IcoWriter.h"
+#include "platform/SuitPath.h"
 
 #include <QDir>
 #include <QFont>
@@ -44,95 +45,12 @@ const QColor kGold(232, 185, 35);
 const QColor kGoldLight(255, 236, 140);
 const QColor kGoldDark(160, 112, 0);
 
-// ---- Suit shapes in a unit square ---------------------------------------------------------
-
-QPainterPath HeartPath()
-{
-    QPainterPath p;
-    p.moveTo(0.5, 0.95);
-    p.cubicTo(0.38, 0.80, 0.03, 0.62, 0.03, 0.34);
-    p.cubicTo(0.03, 0.14, 0.18, 0.05, 0.30, 0.05);
-    p.cubicTo(0.42, 0.05, 0.50, 0.15, 0.50, 0.24);
-    p.cubicTo(0.50, 0.15, 0.58, 0.05, 0.70, 0.05);
-    p.cubicTo(0.82, 0.05, 0.97, 0.14, 0.97, 0.34);
-    p.cubicTo(0.97, 0.62, 0.62, 0.80, 0.5, 0.95);
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath DiamondPath()
-{
-    QPainterPath p;
-    p.moveTo(0.5, 0.02);
-    p.quadTo(0.66, 0.30, 0.90, 0.5);
-    p.quadTo(0.66, 0.70, 0.5, 0.98);
-    p.quadTo(0.34, 0.70, 0.10, 0.5);
-    p.quadTo(0.34, 0.30, 0.5, 0.02);
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath StemPath()
-{
-    QPainterPath p;
-    p.moveTo(0.46, 0.60);
-    p.lineTo(0.54, 0.60);
-    p.quadTo(0.56, 0.86, 0.70, 0.97);
-    p.lineTo(0.30, 0.97);
-    p.quadTo(0.44, 0.86, 0.46, 0.60);
-    p.closeSubpath();
-    return p;
-}
-
-QPainterPath SpadePath()
-{
-    QPainterPath p;
-    p.moveTo(0.5, 0.03);
-    p.cubicTo(0.62, 0.20, 0.97, 0.36, 0.97, 0.60);
-    p.cubicTo(0.97, 0.76, 0.84, 0.84, 0.72, 0.84);
-    p.cubicTo(0.62, 0.84, 0.54, 0.78, 0.5, 0.70);
-    p.cubicTo(0.46, 0.78, 0.38, 0.84, 0.28, 0.84);
-    p.cubicTo(0.16, 0.84, 0.03, 0.76, 0.03, 0.60);
-    p.cubicTo(0.03, 0.36, 0.38, 0.20, 0.5, 0.03);
-    p.closeSubpath();
-    return p.united(StemPath());
-}
-
-QPainterPath ClubPath()
-{
-    QPainterPath p;
-    p.addEllipse(QPointF(0.5, 0.26), 0.22, 0.22);
-    p.addEllipse(QPointF(0.25, 0.58), 0.22, 0.22);
-    p.addEllipse(QPointF(0.75, 0.58), 0.22, 0.22);
-    p.addEllipse(QPointF(0.5, 0.50), 0.12, 0.12);
-    p.setFillRule(Qt::WindingFill);
-    return p.simplified().united(StemPath());
-}
-
-// 0 Clubs, 1 Diamonds, 2 Hearts, 3 Spades: the game's own suit order.
-QPainterPath SuitPath(int suit)
-{
-    switch (suit) {
-    case 0:
-        return ClubPath();
-    case 1:
-        return DiamondPath();
-    case 2:
-        return HeartPath();
-    default:
-        return SpadePath();
-    }
-}
-
 QColor SuitColour(int suit) { return suit == 1 || suit == 2 ? kRed : kBlack; }
 
+// The suits are the cards' own: 0 Clubs, 1 Diamonds, 2 Hearts, 3 Spades.
 void FillSuit(QPainter &p, int suit, const QRectF &box, const QColor &colour)
 {
-    p.save();
-    p.translate(box.topLeft());
-    p.scale(box.width(), box.height());
-    p.fillPath(SuitPath(suit), colour);
-    p.restore();
+    p.fillPath(SuitPath(suit, box), colour);
 }
 
 QImage Transparent(int width, int height)
