@@ -4,6 +4,7 @@
 #include "data/ErrorTrap.h"
 #include "data/Messages.h"
 #include "data/Recordset.h"
+#include "data/RecordsetSteps.h"
 #include "data/Transaction.h"
 
 #include <algorithm>
@@ -50,12 +51,7 @@ void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenge
     ErrorTrap trap;
     std::optional<Transaction> transaction;
     std::optional<Recordset> rs;
-    trap.run([&] { transaction.emplace(*db); });
-    trap.run([&] { db->exec("DELETE FROM player"); });
-    trap.run([&] {
-        rs.emplace(*db, "SELECT * from player", std::vector<FieldValue>{},
-                   RecordsetKind::Updatable);
-    });
+    BeginTableRewrite(trap, *db, transaction, rs, "DELETE FROM player", "SELECT * from player");
     if (trap.reportIfFailed(procName, messenger))
         return;
 
@@ -79,7 +75,7 @@ void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenge
 
     // Read back inside the transaction, so another copy of the game cannot change the rows
     // in between. The rows went in in seat order: rowid keeps that order among equal funds.
-    trap.run([&] { rs.emplace(*db, "SELECT * from player ORDER BY funds DESC, rowid"); });
+    OpenRecordset(trap, rs, *db, "SELECT * from player ORDER BY funds DESC, rowid");
     if (trap.reportIfFailed(procName, messenger))
         return;
     if (rs->bof() && rs->eof()) {

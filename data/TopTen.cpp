@@ -3,6 +3,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/ErrorTrap.h"
 #include "data/Recordset.h"
+#include "data/RecordsetSteps.h"
 #include "data/Transaction.h"
 
 #include <algorithm>
@@ -50,7 +51,7 @@ void TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger)
 
     ErrorTrap trap;
     std::optional<Recordset> rs;
-    trap.run([&] { rs.emplace(*db, "SELECT * FROM topten ORDER BY score DESC"); });
+    OpenRecordset(trap, rs, *db, "SELECT * FROM topten ORDER BY score DESC");
     if (trap.reportIfFailed(procName, messenger))
         return;
 
@@ -94,12 +95,7 @@ bool TopTenSave(MGlobal& g, const TopTenList& mTopTen, Messenger& messenger)
     ErrorTrap trap;
     std::optional<Transaction> transaction;
     std::optional<Recordset> rs;
-    trap.run([&] { transaction.emplace(*db); });
-    trap.run([&] { db->exec("DELETE FROM topten"); });
-    trap.run([&] {
-        rs.emplace(*db, "SELECT * FROM topten", std::vector<FieldValue>{},
-                   RecordsetKind::Updatable);
-    });
+    BeginTableRewrite(trap, *db, transaction, rs, "DELETE FROM topten", "SELECT * FROM topten");
     if (trap.reportIfFailed(procName, messenger))
         return false;
 
@@ -126,7 +122,7 @@ TopTenList LoadList(MGlobal& g, Messenger& messenger)
 
     ErrorTrap trap;
     std::optional<Recordset> rs;
-    trap.run([&] { rs.emplace(*db, "SELECT * FROM topten ORDER BY score DESC, date"); });
+    OpenRecordset(trap, rs, *db, "SELECT * FROM topten ORDER BY score DESC, date");
     if (trap.reportIfFailed(procName, messenger))
         return mList;
     if (!(rs->bof() && rs->eof()))

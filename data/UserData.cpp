@@ -3,6 +3,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/ErrorTrap.h"
 #include "data/Recordset.h"
+#include "data/RecordsetSteps.h"
 #include "data/Statement.h"
 #include "data/Transaction.h"
 
@@ -32,7 +33,7 @@ PlayerData ReadAllUsers(MGlobal& g, const std::string& sProcName, Messenger& mes
 
     ErrorTrap trap;
     std::optional<Recordset> rs;
-    trap.run([&] { rs.emplace(*db, "SELECT * FROM user"); });
+    OpenRecordset(trap, rs, *db, "SELECT * FROM user");
     if (trap.reportIfFailed(sProcName, messenger))
         return data;
     if (rs->bof() && rs->eof())
@@ -57,6 +58,13 @@ void SetGameColumns(Recordset& rs, const UserRecord& user, ErrorTrap& trap)
     trap.run([&] { rs.setField("winnings", std::int64_t{user.winnings}); });
 }
 
+// The user's row, open for editing (or, when there is none, for adding it).
+void OpenUserForUpdate(ErrorTrap& trap, std::optional<Recordset>& rs, Database& db, std::int32_t userid)
+{
+    OpenRecordset(trap, rs, db, "SELECT * FROM user where userid = ?", {std::int64_t{userid}},
+                  RecordsetKind::Updatable);
+}
+
 } // namespace
 
 std::int32_t GetNextUserID(MGlobal& g, Messenger& messenger)
@@ -73,10 +81,7 @@ std::int32_t GetNextUserID(MGlobal& g, Messenger& messenger)
     std::optional<Recordset> rs;
     trap.run([&] { transaction.emplace(*db, TransactionBehavior::Immediate); });
     if (transaction)
-        trap.run([&] {
-            rs.emplace(*db, "SELECT nextuserid FROM system", std::vector<FieldValue>{},
-                       RecordsetKind::Updatable);
-        });
+        OpenRecordset(trap, rs, *db, "SELECT nextuserid FROM system", {}, RecordsetKind::Updatable);
     if (trap.reportIfFailed(procName, messenger))
         return 0;
     if (rs->bof() && rs->eof())
@@ -114,10 +119,7 @@ void UpdateDatabase(MGlobal& g, Messenger& messenger)
     const UserRecord& user = g.gUser;
     ErrorTrap trap;
     std::optional<Recordset> rs;
-    trap.run([&] {
-        rs.emplace(*db, "SELECT * FROM user where userid = ?",
-                   std::vector<FieldValue>{std::int64_t{user.userid}}, RecordsetKind::Updatable);
-    });
+    OpenUserForUpdate(trap, rs, *db, user.userid);
     if (trap.reportIfFailed(procName, messenger))
         return;
 
@@ -145,16 +147,13 @@ void SaveUserData(MGlobal& g, Messenger& messenger)
     const bool byId = user.userid > 0;
     ErrorTrap trap;
     std::optional<Recordset> rs;
-    trap.run([&] {
-        if (byId)
-            rs.emplace(*db, "SELECT * FROM user WHERE userid = ?",
-                       std::vector<FieldValue>{std::int64_t{user.userid}},
-                       RecordsetKind::Updatable);
-        else
-            // Names compare without regard to case, as the desktop engine compared text.
-            rs.emplace(*db, "SELECT * FROM user WHERE name = ? COLLATE NOCASE",
-                       std::vector<FieldValue>{TrimBlanks(user.name)}, RecordsetKind::Updatable);
-    });
+    if (byId)
+        OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE userid = ?",
+                      {std::int64_t{user.userid}}, RecordsetKind::Updatable);
+    else
+        // Names compare without regard to case, as the desktop engine compared text.
+        OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE name = ? COLLATE NOCASE",
+                      {TrimBlanks(user.name)}, RecordsetKind::Updatable);
     if (trap.reportIfFailed(procName, messenger))
         return;
 
@@ -180,10 +179,7 @@ std::optional<UserRecord> LoadUserForm(MGlobal& g, std::int32_t lUserID, Messeng
 
     ErrorTrap trap;
     std::optional<Recordset> rs;
-    trap.run([&] {
-        rs.emplace(*db, "SELECT * FROM user WHERE userid = ?",
-                   std::vector<FieldValue>{std::int64_t{lUserID}});
-    });
+    OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE userid = ?", {std::int64_t{lUserID}});
     if (trap.reportIfFailed(procName, messenger))
         return std::nullopt;
     if (rs->bof() && rs->eof())
@@ -200,10 +196,7 @@ bool SaveEditedUser(MGlobal& g, const UserRecord& user, Messenger& messenger)
 
     ErrorTrap trap;
     std::optional<Recordset> rs;
-    trap.run([&] {
-        rs.emplace(*db, "SELECT * FROM user where userid = ?",
-                   std::vector<FieldValue>{std::int64_t{user.userid}}, RecordsetKind::Updatable);
-    });
+    OpenUserForUpdate(trap, rs, *db, user.userid);
     if (trap.reportIfFailed(procName, messenger))
         return false;
 
