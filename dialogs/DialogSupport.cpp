@@ -1,10 +1,15 @@
 #include "dialogs/DialogSupport.h"
 
 #include <cmath>
+#include <utility>
 
+#include <QDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QPalette>
 #include <QScreen>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 #include "platform/Twips.h"
@@ -42,24 +47,83 @@ void PlaceDialog(QWidget& window) { PlaceOnScreen(window, 2.2); }
 
 void CentreDialog(QWidget& window) { PlaceOnScreen(window, 2.0); }
 
-QFont SansFont(double pointSize, bool bold)
+void SetUpModalDialog(QDialog& window, const QString& caption, double pointSize, int clientWidth,
+                      int clientHeight, DialogPlacement placement)
+{
+    window.setWindowTitle(caption);
+    window.setModal(true);
+    window.setFont(SansFont(pointSize));
+    window.setFixedSize(TwipsRect(0, 0, clientWidth, clientHeight).size());
+    if (placement == DialogPlacement::Centre)
+        CentreDialog(window);
+    else
+        PlaceDialog(window);
+}
+
+QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(&parent);
+    label->setObjectName(name);
+    label->setGeometry(geometry);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+void SetTextColour(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget.setPalette(palette);
+}
+
+OpeningCue::OpeningCue(QTimer& timer, CuePlayer playCue, std::function<std::string()> cue)
+    : mTimer(timer),
+      mPlayCue(std::move(playCue)),
+      mCue(std::move(cue))
+{
+    mTimer.setSingleShot(true);
+    mTimer.setInterval(kDelayMs);
+    QObject::connect(&mTimer, &QTimer::timeout, &mTimer, [this] { Tick(); });
+}
+
+void OpeningCue::WindowShown()
+{
+    // The sound belongs to this showing's opening, not to a later re-show of the same window.
+    if (!mbTicked && !mTimer.isActive())
+        mTimer.start();
+}
+
+void OpeningCue::Tick()
+{
+    if (mbTicked)
+        return;
+    mbTicked = true;
+    if (mPlayCue)
+        mPlayCue(mCue());
+}
+
+namespace {
+
+QFont FontOf(const QString& first, const QString& second, double pointSize, bool bold)
 {
     QFont font;
-    font.setFamilies(QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies(QStringList{first, second});
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);
     font.setBold(bold);
     return font;
 }
 
+} // namespace
+
+QFont SansFont(double pointSize, bool bold)
+{
+    return FontOf(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), pointSize, bold);
+}
+
 QFont DisplayFont(double pointSize)
 {
-    QFont font;
-    font.setFamilies(QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(true);
-    return font;
+    return FontOf(QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), pointSize, true);
 }
 
 QColor FromVbColor(std::uint32_t bbggrr)

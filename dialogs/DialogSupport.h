@@ -13,6 +13,10 @@
 #include <QRect>
 #include <QSize>
 
+class QDialog;
+class QLabel;
+class QString;
+class QTimer;
 class QWidget;
 
 // Plays a sound cue by its name ("USERWON", "HIGHSCORE"...). Windows get one from whoever shows
@@ -35,6 +39,45 @@ void PlaceDialog(QWidget& window);
 
 // The same, exactly in the middle of the screen (top divisor 2), for the windows that sit there.
 void CentreDialog(QWidget& window);
+
+enum class DialogPlacement {
+    AboveMiddle, // PlaceDialog
+    Centre,      // CentreDialog
+};
+
+// The start of every fixed-size modal window of the game: its caption, the layout's font at
+// pointSize, the client size given in twips, and its place on the screen.
+void SetUpModalDialog(QDialog& window, const QString& caption, double pointSize, int clientWidth,
+                      int clientHeight, DialogPlacement placement = DialogPlacement::AboveMiddle);
+
+// A label of the layout: named, placed, its text aligned as given and centred upright.
+QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt::Alignment alignment);
+
+// Sets the colour the widget writes its text in.
+void SetTextColour(QWidget& widget, const QColor& colour);
+
+// A sound a window plays once, half a second after it first shows, through the window's own
+// timer (tmrScore, tmrHighScore). A re-show of the same window, or a late second tick, plays
+// nothing.
+class OpeningCue {
+public:
+    static constexpr int kDelayMs = 500;
+
+    // cue gives the sound's name when the timer fires, so it may depend on what the window
+    // learned after it was built.
+    OpeningCue(QTimer& timer, CuePlayer playCue, std::function<std::string()> cue);
+
+    // From the window's showEvent: starts the timer on the first showing only.
+    void WindowShown();
+
+private:
+    void Tick();
+
+    QTimer& mTimer;
+    CuePlayer mPlayCue;
+    std::function<std::string()> mCue;
+    bool mbTicked = false;
+};
 
 // The layout's "MS Sans Serif" at the layout's point size: "Liberation Sans", else "DejaVu Sans".
 QFont SansFont(double pointSize, bool bold = false);

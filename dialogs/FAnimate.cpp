@@ -40,9 +40,7 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
     title.setFont(SansFont(kTitlePointSize, true));
     title.setWordWrap(true);
     title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = title.palette();
-    palette.setColor(QPalette::WindowText, FromVbColor(kTitleColour));
-    title.setPalette(palette);
+    SetTextColour(title, FromVbColor(kTitleColour));
 
     lblAnim[1]->setText(QStringLiteral("Slowest"));
     lblAnim[1]->setGeometry(TwipsRect(120, 840, 855, 255));

@@ -34,7 +34,6 @@ constexpr int kButtonsLeft = (kClientWidth - 3 * kButtonWidth - 2 * kButtonGap) 
 constexpr int kClientHeight = kButtonTop + kButtonHeight + 300;
 
 constexpr double kPointSize = 9.75;
-constexpr int kCueDelayMs = 500;
 constexpr std::int16_t kStartingMoney = 200;
 
 const char* const kAnswers[3] = {"YES", "NO", "CHANGE"};
@@ -70,11 +69,8 @@ void AddGameToUser(UserRecord& user, std::int16_t finalMoney)
 QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font,
                  Qt::Alignment alignment)
 {
-    auto* label = new QLabel(&parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
+    QLabel* label = ::AddLabel(parent, name, geometry, alignment);
     label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignVCenter);
     return label;
 }
 
@@ -84,13 +80,11 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
                      Messenger& messenger, QWidget* parent)
     : QDialog(parent),
       mGlobal(g),
-      mPlayCue(std::move(playCue))
+      mCue(tmrScore, std::move(playCue),
+           [this] { return std::string(mGlobal.gbUserWonGame ? "USERWON" : "OTHWON"); })
 {
-    setWindowTitle(QStringLiteral("MOX BIL! Sevens - Game Over"));
-    setModal(true);
-    setFont(SansFont(kPointSize));
-    setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
-    PlaceDialog(*this);
+    SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens - Game Over"), kPointSize, kClientWidth,
+                     kClientHeight);
 
     const QFont headingFont = SansFont(kPointSize, true);
     const QString headings[4] = {QStringLiteral("Winner:"), QStringLiteral("2nd Place:"),
@@ -125,9 +119,6 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
     cmdYesNo[0]->setFocus();
 
     tmrScore.setObjectName(QStringLiteral("tmrScore"));
-    tmrScore.setSingleShot(true);
-    tmrScore.setInterval(kCueDelayMs);
-    connect(&tmrScore, &QTimer::timeout, this, &FGameOver::tmrScoreTimer);
 
     // The load: the user's record first, then the standings.
     AddGameToUser(g.gUser, money[3]);
@@ -151,18 +142,7 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
 void FGameOver::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The sound belongs to this showing's opening, not to a later re-show of the same window.
-    if (!mbTicked && !tmrScore.isActive())
-        tmrScore.start();
-}
-
-void FGameOver::tmrScoreTimer()
-{
-    if (mbTicked)
-        return;
-    mbTicked = true;
-    if (mPlayCue)
-        mPlayCue(mGlobal.gbUserWonGame ? "USERWON" : "OTHWON");
+    mCue.WindowShown();
 }
 
 void FGameOver::cmdYesNoClick(int index)

@@ -36,13 +36,11 @@ protected:
 
 private:
     void cmdYesNoClick(int index);
-    void tmrScoreTimer();
 
     MGlobal& mGlobal;
-    CuePlayer mPlayCue;
     std::string msAnswer;
-    bool mbTicked = false;
     QTimer tmrScore;
+    OpeningCue mCue;
     QLabel* lblGO[5];
     QLabel* lblPlayer[4];
     QLabel* lblAmt[4];

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 #include "engine/MGlobal.h"
@@ -35,7 +34,6 @@ constexpr int kButtonHeight = 375;
 constexpr int kButtonTop = 2520;
 
 constexpr double kPointSize = 8.0;
-constexpr int kCueDelayMs = 500;
 
 const QColor kLeaderColour = FromVbColor(0xFF0000);
 
@@ -69,13 +67,6 @@ const std::string& HistoryEntry(const std::vector<std::string>& history, std::si
     return hand < history.size() ? history[hand] : empty;
 }
 
-void SetColour(QLabel& label, const QColor& colour)
-{
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label.setPalette(palette);
-}
-
 } // namespace
 
 SeatIndex GetHighScore(const std::array<std::vector<std::string>, 4>& moneyHistory)
@@ -97,19 +88,18 @@ SeatIndex GetHighScore(const std::array<std::vector<std::string>, 4>& moneyHisto
 
 FHandOver::FHandOver(const MGlobal& global, CuePlayer playCue, QWidget* parent)
     : QDialog(parent),
-      mPlayCue(std::move(playCue)),
       // Only the exact name counts as the user's win: "bob" did not win a hand that "Bob" won.
-      msCue(global.gUser.name == global.gsHandWinner ? "USERWON" : "OTHWON"),
+      mCue(tmrScore, std::move(playCue),
+           [cue = std::string(global.gUser.name == global.gsHandWinner ? "USERWON" : "OTHWON")] {
+               return cue;
+           }),
       lblWinner(new QLabel(this)),
       lblTotPot(new QLabel(this)),
       lblPlayer{new QLabel(this), new QLabel(this), new QLabel(this), new QLabel(this)},
       cmdOK(new QPushButton(QStringLiteral("&OK"), this))
 {
-    setWindowTitle(QStringLiteral("Hand Over - Current Standings"));
-    setModal(true);
-    setFont(SansFont(kPointSize));
-    setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
-    PlaceDialog(*this);
+    SetUpModalDialog(*this, QStringLiteral("Hand Over - Current Standings"), kPointSize, kClientWidth,
+                     kClientHeight);
 
     const QFont headingFont = SansFont(kPointSize, true);
     auto* winnerHeading = new QLabel(QStringLiteral("Winner:"), this);
@@ -141,7 +131,7 @@ FHandOver::FHandOver(const MGlobal& global, CuePlayer playCue, QWidget* parent)
         heading.setGeometry(TwipsRect(left, kHeadingTop, kColumnWidth, kLineHeight));
         heading.setText(QString::fromStdString(*names[seat]));
         if (seat == leader)
-            SetColour(heading, kLeaderColour);
+            SetTextColour(heading, kLeaderColour);
 
         for (std::size_t row = 0; row < rows; ++row) {
             auto* score = new QLabel(this);
@@ -155,7 +145,7 @@ FHandOver::FHandOver(const MGlobal& global, CuePlayer playCue, QWidget* parent)
             font.setStrikeOut(row + 1 != rows);
             score->setFont(font);
             if (seat == leader)
-                SetColour(*score, kLeaderColour);
+                SetTextColour(*score, kLeaderColour);
             lblScores[seat].push_back(score);
         }
     }
@@ -165,25 +155,10 @@ FHandOver::FHandOver(const MGlobal& global, CuePlayer playCue, QWidget* parent)
     cmdOK->setGeometry(
         TwipsRect((kClientWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-
-    tmrScore.setSingleShot(true);
-    tmrScore.setInterval(kCueDelayMs);
-    connect(&tmrScore, &QTimer::timeout, this, &FHandOver::tmrScoreTimer);
 }
 
 void FHandOver::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The cue belongs to this showing's opening, not to a later re-show of the same window.
-    if (!mbTicked && !tmrScore.isActive())
-        tmrScore.start();
-}
-
-void FHandOver::tmrScoreTimer()
-{
-    if (mbTicked)
-        return;
-    mbTicked = true;
-    if (mPlayCue)
-        mPlayCue(msCue);
+    mCue.WindowShown();
 }

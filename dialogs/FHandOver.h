@@ -34,12 +34,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void tmrScoreTimer();
-
-    CuePlayer mPlayCue;
-    std::string msCue;
-    bool mbTicked = false;
     QTimer tmrScore;
+    OpeningCue mCue;
     QLabel* lblWinner;
     QLabel* lblTotPot;
     QLabel* lblPlayer[kSeatCount];

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 namespace {
@@ -28,19 +27,15 @@ constexpr double kPointSize = 9.75;
 constexpr std::uint32_t kGreetingColour = 0x800000; // navy
 constexpr std::uint32_t kPrizeColour = 0x800080;    // purple
 
-constexpr int kCueDelayMs = 500;
 
 QLabel* AddLine(QWidget& parent, const QString& text, int top, int height, const QFont& font,
                 std::uint32_t colour)
 {
-    auto* label = new QLabel(text, &parent);
-    label->setObjectName(QStringLiteral("lblHighScore"));
+    QLabel* label = AddLabel(parent, QStringLiteral("lblHighScore"), TwipsRect(kMargin, top, kLineWidth, height),
+                             Qt::AlignHCenter);
+    label->setText(text);
     label->setFont(font);
-    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    label->setGeometry(TwipsRect(kMargin, top, kLineWidth, height));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, FromVbColor(colour));
-    label->setPalette(palette);
+    SetTextColour(*label, FromVbColor(colour));
     return label;
 }
 
@@ -48,14 +43,10 @@ QLabel* AddLine(QWidget& parent, const QString& text, int top, int height, const
 
 FHighScore::FHighScore(CuePlayer playCue, QWidget* parent)
     : QDialog(parent),
-      mPlayCue(std::move(playCue)),
+      mCue(tmrHighScore, std::move(playCue), [] { return std::string("HIGHSCORE"); }),
       CmdHighScore(new QPushButton(QStringLiteral("&OK"), this))
 {
-    setWindowTitle(QStringLiteral("Congratulations!"));
-    setModal(true);
-    setFont(SansFont(kPointSize));
-    setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
-    PlaceDialog(*this);
+    SetUpModalDialog(*this, QStringLiteral("Congratulations!"), kPointSize, kClientWidth, kClientHeight);
 
     AddLine(*this, QStringLiteral("Well Done!!!"), kGreetingTop, kGreetingHeight,
             DisplayFont(kGreetingPointSize), kGreetingColour);
@@ -89,24 +80,10 @@ FHighScore::FHighScore(CuePlayer playCue, QWidget* parent)
     CmdHighScore->setGeometry(
         TwipsRect((kClientWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight));
     connect(CmdHighScore, &QPushButton::clicked, this, &QDialog::accept);
-
-    tmrHighScore.setSingleShot(true);
-    tmrHighScore.setInterval(kCueDelayMs);
-    connect(&tmrHighScore, &QTimer::timeout, this, &FHighScore::tmrHighScoreTimer);
 }
 
 void FHighScore::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (!mbTicked && !tmrHighScore.isActive())
-        tmrHighScore.start();
-}
-
-void FHighScore::tmrHighScoreTimer()
-{
-    if (mbTicked)
-        return;
-    mbTicked = true;
-    if (mPlayCue)
-        mPlayCue("HIGHSCORE");
+    mCue.WindowShown();
 }

@@ -19,10 +19,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void tmrHighScoreTimer();
-
-    CuePlayer mPlayCue;
-    bool mbTicked = false;
     QTimer tmrHighScore;
+    OpeningCue mCue;
     QPushButton* CmdHighScore;
 };

@@ -1,7 +1,6 @@
 #include "dialogs/FTopTen.h"
 
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 
 #include "dialogs/DialogSupport.h"
@@ -32,14 +31,6 @@ constexpr int kClientHeight = kButtonTop + kButtonHeight + 300;
 constexpr double kPointSize = 9.75;
 constexpr std::uint32_t kNewEntryColour = 0xFF0000; // pure blue
 
-QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
-{
-    auto* label = new QLabel(&parent);
-    label->setObjectName(name);
-    label->setGeometry(geometry);
-    label->setAlignment(alignment | Qt::AlignVCenter);
-    return label;
-}
 
 } // namespace
 
@@ -48,11 +39,8 @@ FTopTen::FTopTen(MGlobal& g, Messenger& messenger, QWidget* parent)
       mGlobal(g),
       mMessenger(messenger)
 {
-    setWindowTitle(QStringLiteral("MOX BIL! Sevens - Top Ten List"));
-    setModal(true);
-    setFont(SansFont(kPointSize));
-    setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
-    CentreDialog(*this);
+    SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens - Top Ten List"), kPointSize, kClientWidth,
+                     kClientHeight, DialogPlacement::Centre);
 
     const QFont boldFont = SansFont(kPointSize, true);
     for (int row = 0; row < kRows; ++row) {
@@ -83,9 +71,7 @@ FTopTen::FTopTen(MGlobal& g, Messenger& messenger, QWidget* parent)
         ShowList();
     if (g.giTopTenPos >= 0 && g.giTopTenPos < kRows) {
         QLabel& marked = *lblPlayer[g.giTopTenPos];
-        QPalette palette = marked.palette();
-        palette.setColor(QPalette::WindowText, FromVbColor(kNewEntryColour));
-        marked.setPalette(palette);
+        SetTextColour(marked, FromVbColor(kNewEntryColour));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPushButton>
 #include <QVariant>
 
@@ -78,11 +77,7 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
       cmdUserName{new QPushButton(QStringLiteral("&OK"), this),
                   new QPushButton(QStringLiteral("E&xit"), this)}
 {
-    setWindowTitle(QStringLiteral("MOX BIL! Sevens"));
-    setModal(true);
-    setFont(SansFont(kPointSize));
-    setFixedSize(TwipsRect(0, 0, kClientWidth, kClientHeight).size());
-    PlaceDialog(*this);
+    SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens"), kPointSize, kClientWidth, kClientHeight);
 
     struct LabelDesign {
         const char* text;
@@ -103,9 +98,7 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
         label.setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
         // The labels end where the boxes begin, with their text against that edge.
         label.setAlignment(Qt::AlignRight | Qt::AlignTop);
-        QPalette palette = label.palette();
-        palette.setColor(QPalette::WindowText, FromVbColor(design.colour));
-        label.setPalette(palette);
+        SetTextColour(label, FromVbColor(design.colour));
     }
 
     cboUser->setObjectName(QStringLiteral("cboUser"));
