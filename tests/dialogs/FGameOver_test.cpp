@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "dialogs/FGameOver.h"
-#include "tests/dialogs/DatabaseFolder.h"
+#include "tests/support/DatabaseFolder.h"
 
 using Money = std::array<std::int16_t, 4>;
 Q_DECLARE_METATYPE(Money)
@@ -41,12 +41,6 @@ UserRecord StoredUser(DatabaseFolder& folder, std::int32_t id)
         if (user.userid == id)
             return user;
     return {};
-}
-
-QString LabelText(const QWidget& window, const QString& name)
-{
-    const auto* label = window.findChild<QLabel*>(name);
-    return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
 // What the window showed while it was open.

@@ -10,6 +10,7 @@
 #include "dialogs/FMessage.h"
 #include "engine/MGlobal.h"
 #include "platform/Twips.h"
+#include "tests/support/WidgetTestSupport.h"
 
 namespace {
 
@@ -119,8 +120,7 @@ void FMessageTest::keysClose()
     FMessage dialog(global);
 
     bool closedByKey = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
+    WhenModal([&](QWidget* modal) {
         QCOMPARE(modal, &dialog);
         QTest::keyClick(modal, Qt::Key(key));
         closedByKey = !dialog.isVisible();

@@ -9,7 +9,7 @@
 #include <QTest>
 
 #include "dialogs/FTopTen.h"
-#include "tests/dialogs/DatabaseFolder.h"
+#include "tests/support/DatabaseFolder.h"
 
 namespace {
 

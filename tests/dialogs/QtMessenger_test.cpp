@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "dialogs/QtMessenger.h"
-#include "tests/dialogs/DatabaseFolder.h"
+#include "tests/support/DatabaseFolder.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "engine/SevensGame.h"
 #include "shell/FSevens.h"
 #include "table/SevensTable.h"
+#include "tests/support/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,26 +30,6 @@ CardList DeckGiving(std::array<int, 4> suitOfSeat)
         }
     }
     return deck;
-}
-
-// Answers the next modal dialog: reads it, then closes it.
-void AnswerNextDialog(std::function<void(QWidget*)> read)
-{
-    QTimer::singleShot(0, [read] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        if (!dialog) {
-            AnswerNextDialog(read);
-            return;
-        }
-        read(dialog);
-        dialog->close();
-    });
-}
-
-QString LabelText(QWidget* dialog, const char* name)
-{
-    auto* label = dialog->findChild<QLabel*>(name);
-    return label ? label->text() : QStringLiteral("<missing>");
 }
 
 } // namespace
@@ -125,16 +106,16 @@ private slots:
         DealUserHearts();
         QString first, second;
         AnswerNextDialog([&](QWidget* dialog) {
-            first = LabelText(dialog, "lblMessage0");
-            second = LabelText(dialog, "lblMessage1");
+            first = LabelText(*dialog, "lblMessage0");
+            second = LabelText(*dialog, "lblMessage1");
         });
         QTest::mouseClick(&mWindow->Table(), Qt::LeftButton, {}, CardPoint(0));
         QCOMPARE(first, QStringLiteral("You cannot play this card!"));
         QCOMPARE(second, QString());
 
         AnswerNextDialog([&](QWidget* dialog) {
-            first = LabelText(dialog, "lblMessage0");
-            second = LabelText(dialog, "lblMessage1");
+            first = LabelText(*dialog, "lblMessage0");
+            second = LabelText(*dialog, "lblMessage1");
         });
         QTest::mouseClick(mWindow->Table().cmdUser(), Qt::LeftButton);
         QCOMPARE(first, QStringLiteral("You MUST play the"));

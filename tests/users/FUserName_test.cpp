@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/dialogs/DatabaseFolder.h"
+#include "tests/support/DatabaseFolder.h"
 #include "users/FUserName.h"
 
 Q_DECLARE_METATYPE(UserNameResult)

@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
 
 #include "data/Database.h"
 #include "data/DatabaseAccess.h"
@@ -22,6 +19,7 @@
 #include "data/Statement.h"
 #include "engine/MGlobal.h"
 #include "tests/data/RecordingMessenger.h"
+#include "tests/support/WidgetTestSupport.h"
 
 class DatabaseFolder {
 public:
@@ -123,10 +121,3 @@ private:
 
     std::optional<Database> mDb;
 };
-
-// Runs step with the modal window that is open once the event loop runs again: call it right
-// before the code that opens the window. A step that finds no window gets nullptr.
-template <class Step> void WhenModal(Step step)
-{
-    QTimer::singleShot(0, [step] { step(QApplication::activeModalWidget()); });
-}

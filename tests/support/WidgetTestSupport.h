@@ -1,0 +1,39 @@
+#pragma once
+// What the widget tests do again and again: answer the modal window that the code under test
+// opens, and read what a window's labels say.
+
+#include <functional>
+
+#include <QApplication>
+#include <QLabel>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+// Runs step with the modal window that is open once the event loop runs again: call it right
+// before the code that opens the window. A step that finds no window gets nullptr.
+template <class Step> void WhenModal(Step step)
+{
+    QTimer::singleShot(0, [step] { step(QApplication::activeModalWidget()); });
+}
+
+// Answers the next modal window, however many turns of the event loop it takes to open: read
+// looks at it, then it is closed.
+inline void AnswerNextDialog(std::function<void(QWidget*)> read)
+{
+    WhenModal([read](QWidget* dialog) {
+        if (dialog == nullptr) {
+            AnswerNextDialog(read);
+            return;
+        }
+        read(dialog);
+        dialog->close();
+    });
+}
+
+// The text of the window's label of that name, or a text that says the label is missing.
+inline QString LabelText(const QWidget& window, const QString& name)
+{
+    const auto* label = window.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
