@@ -153,17 +153,24 @@ QImage SuitIcon(int suit, int size)
     return image;
 }
 
+// The yellow disc with a black rim that the sad face and the hint sign stand on; the painter is
+// left to fill in black.
+void YellowDisc(QPainter &p, int size, bool big)
+{
+    p.setPen(QPen(kBlack, 1));
+    p.setBrush(kYellow);
+    p.drawEllipse(QRect(big ? 1 : 0, big ? 1 : 0, size - (big ? 3 : 1), size - (big ? 3 : 1)));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlack);
+}
+
 // Faces are drawn pixel-exact (no smoothing), as a 16-colour icon is.
 QImage SadFace(int size)
 {
     QImage image = Transparent(size, size);
     QPainter p(&image);
     const bool big = size >= 32;
-    p.setPen(QPen(kBlack, 1));
-    p.setBrush(kYellow);
-    p.drawEllipse(QRect(big ? 1 : 0, big ? 1 : 0, size - (big ? 3 : 1), size - (big ? 3 : 1)));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kBlack);
+    YellowDisc(p, size, big);
     if (big) {
         p.drawEllipse(QRect(10, 9, 4, 6));
         p.drawEllipse(QRect(18, 9, 4, 6));
@@ -186,11 +193,7 @@ QImage HintSign(int size)
     QImage image = Transparent(size, size);
     QPainter p(&image);
     const bool big = size >= 32;
-    p.setPen(QPen(kBlack, 1));
-    p.setBrush(kYellow);
-    p.drawEllipse(QRect(big ? 1 : 0, big ? 1 : 0, size - (big ? 3 : 1), size - (big ? 3 : 1)));
-    p.setPen(Qt::NoPen);
-    p.setBrush(kBlack);
+    YellowDisc(p, size, big);
     if (big) {
         p.drawPolygon(QPolygon({QPoint(13, 6), QPoint(18, 6), QPoint(17, 20), QPoint(14, 20)}));
         p.drawRect(QRect(14, 22, 4, 4));

@@ -22,41 +22,20 @@ constexpr int C = 0, D = 2, E = 4, F = 5, Fs = 6, G = 7, A = 9, B = 11;
 
 Tone Brass(double freq, double length)
 {
-    Tone t;
-    t.freq = freq;
-    t.length = length;
-    t.amps = {1.0, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12, 0.08};
-    t.attack = 0.025;
-    t.brighten = 0.03;
-    t.release = 0.05;
-    return t;
+    return {.length = length, .freq = freq, .attack = 0.025, .release = 0.05, .brighten = 0.03,
+            .amps = {1.0, 0.8, 0.6, 0.45, 0.3, 0.2, 0.12, 0.08}, .ratios = {}};
 }
 
 Tone Bell(double freq, double length)
 {
-    Tone t;
-    t.freq = freq;
-    t.length = length;
-    t.amps = {1.0, 0.4, 0.18, 0.12};
-    t.ratios = {1.0, 2.0, 3.0, 4.2};
-    t.attack = 0.002;
-    t.decay = 0.22;
-    t.damping = 0.7;
-    t.release = 0.05;
-    return t;
+    return {.length = length, .freq = freq, .attack = 0.002, .decay = 0.22, .release = 0.05,
+            .damping = 0.7, .amps = {1.0, 0.4, 0.18, 0.12}, .ratios = {1.0, 2.0, 3.0, 4.2}};
 }
 
 Tone Pluck(double freq, double length)
 {
-    Tone t;
-    t.freq = freq;
-    t.length = length;
-    t.amps = {1.0, 0.5, 0.3, 0.2, 0.1};
-    t.attack = 0.004;
-    t.decay = 0.3;
-    t.damping = 0.4;
-    t.release = 0.04;
-    return t;
+    return {.length = length, .freq = freq, .attack = 0.004, .decay = 0.3, .release = 0.04,
+            .damping = 0.4, .amps = {1.0, 0.5, 0.3, 0.2, 0.1}, .ratios = {}};
 }
 
 // ---- The sounds --------------------------------------------------------------------------------
