@@ -123,113 +123,85 @@ class TieList {
     std::int16_t best_ = 0;
 };
 
-// The engine's lists hold at most one card of each suit (the card next to the run, or the Seven
-// of a suit not yet open), so each fits four places. The usual turn scores eight fixed places, a
-// list's unused places scored below any real score, and gathers the ties, without a branch on
-// the cards.
-constexpr std::size_t kSlotsPerList = 4;
+// The engine's own candidates are cards the seat holds. The seat's lowest card of a candidate's
+// suit is then at or below it and its highest at or above it, so each span ends on an end of the
+// suit. The tie list is kept as the scores come, without a branch on them: the processor cannot
+// guess the cards, and a wrong guess costs more than the few steps it would save.
+class HeldTies {
+  public:
+    explicit HeldTies(CardMask hand) : hand_(hand) {}
 
-struct Slots {
-    std::array<CardIndex, 2 * kSlotsPerList> cards{};
-    std::array<std::int16_t, 2 * kSlotsPerList> scores{};
-};
-
-// Scores four places of a list whose places may all be read: a used place gets its span score,
-// an unused one -1.
-template <typename Span>
-void ScoreSlots(CardMask hand, const CardIndex *cards, std::size_t count, Slots &s, std::size_t first, Span span) {
-    for (std::size_t i = 0; i < kSlotsPerList; ++i) {
-        const CardIndex card = cards[i] & 63;
-        const int unused = -static_cast<int>(i >= count);
-        s.cards[first + i] = card;
-        s.scores[first + i] = static_cast<std::int16_t>(span(hand, card) | unused);
-    }
-}
-
-Slots SlotSpanScores(CardMask hand, const PlayCandidates &c) {
-    Slots s;
-    ScoreSlots(hand, c.low.data(), c.nLowCount, s, 0, LowSpanScore);
-    ScoreSlots(hand, c.high.data(), c.nHighCount, s, kSlotsPerList, HighSpanScore);
-    return s;
-}
-
-// The best score among the places, and the cards that have it in place order.
-struct SlotTies {
-    std::array<CardIndex, 2 * kSlotsPerList> cards{};
-    std::size_t count = 0;
-    std::int16_t best = 0;
-
-    explicit SlotTies(const Slots &s) {
-        for (const std::int16_t score : s.scores)
-            best = score > best ? score : best;
-        for (std::size_t i = 0; i < s.cards.size(); ++i) {
-            cards[count] = s.cards[i];
-            count += s.scores[i] == best;
+    void OfferBelow(const CardIndex *cards, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const CardIndex card = cards[i];
+            Offer(card, card - std::countr_zero(SuitOf(card) | (CardMask{1} << 63)));
         }
     }
-    CardIndex Choose() const {
-        if (count == 1)
-            return cards[0];
-        return cards[static_cast<std::size_t>(GetRandomNumber(0, static_cast<std::int32_t>(count - 1)))];
+    void OfferAbove(const CardIndex *cards, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const CardIndex card = cards[i];
+            Offer(card, 63 - std::countl_zero(SuitOf(card) | 1) - card);
+        }
     }
+    void OfferByRank(const CardIndex *cards, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            Offer(cards[i], RankScore(cards[i]));
+    }
+    void Reset() {
+        count_ = 0;
+        best_ = 0;
+    }
+
+    int Best() const { return best_; }
+    CardIndex Choose() const {
+        if (count_ == 1)
+            return cards_[0];
+        return cards_[static_cast<std::size_t>(GetRandomNumber(0, static_cast<std::int32_t>(count_ - 1)))];
+    }
+
+  private:
+    CardMask SuitOf(CardIndex card) const { return hand_ & (kClubs << CardSuit(card)); }
+    // A better score starts the list again; an equal one joins it.
+    void Offer(CardIndex card, int score) {
+        const bool better = score > best_;
+        count_ = better ? 0 : count_;
+        best_ = better ? score : best_;
+        cards_[count_] = card;
+        count_ += score == best_;
+    }
+
+    CardMask hand_;
+    std::array<CardIndex, 2 * PlayCandidates::kRoom> cards_;
+    std::size_t count_ = 0;
+    int best_ = 0;
 };
 
-CardIndex EasyInSlots(const PlayCandidates &c) {
+CardIndex EasyHeld(const PlayCandidates &c) {
     const std::size_t last = c.nLowCount + c.nHighCount - 1;
     const auto pick = static_cast<std::size_t>(GetRandomNumber(0, static_cast<std::int32_t>(last)));
     return pick < c.nLowCount ? c.low[pick] : c.high[pick - c.nLowCount];
 }
 
-CardIndex MediumInSlots(CardMask hand, const PlayCandidates &c) {
-    return SlotTies(SlotSpanScores(hand, c)).Choose();
+CardIndex MediumHeld(CardMask hand, const PlayCandidates &c) {
+    HeldTies ties(hand);
+    ties.OfferBelow(c.low.data(), c.nLowCount);
+    ties.OfferAbove(c.high.data(), c.nHighCount);
+    return ties.Choose();
 }
 
-CardIndex HardInSlots(CardMask hand, const PlayCandidates &c) {
+CardIndex HardHeld(CardMask hand, const PlayCandidates &c) {
     if (c.nLowCount + c.nHighCount == 1)
         return c.nLowCount == 1 ? c.low[0] : c.high[0];
-
-    Slots s = SlotSpanScores(hand, c);
-    const SlotTies bySpan(s);
-    if (bySpan.best > 0)
-        return bySpan.Choose();
-
+    HeldTies ties(hand);
+    ties.OfferBelow(c.low.data(), c.nLowCount);
+    ties.OfferAbove(c.high.data(), c.nHighCount);
+    if (ties.Best() > 0)
+        return ties.Choose();
     // Every candidate tied at 0: score them again by their distance from the Seven.
-    for (std::size_t i = 0; i < s.cards.size(); ++i)
-        s.scores[i] = static_cast<std::int16_t>(RankScore(s.cards[i]) | (s.scores[i] >> 15));
-    return SlotTies(s).Choose();
-}
-
-CardIndex ChooseInSlots(std::int16_t giSkillLevel, CardMask hand, const PlayCandidates &c) {
-    switch (giSkillLevel) {
-    case 1:
-        return MediumInSlots(hand, c);
-    case 2:
-        return HardInSlots(hand, c);
-    default:
-        return EasyInSlots(c);
-    }
-}
-
-// The lists copied into the fixed places, when each fits them; checked as the routines promise.
-bool CopyToSlots(const CardList &mvLowPlays, const CardList &mvHighPlays, PlayCandidates &c) {
-    CheckCount(mvLowPlays.size() + mvHighPlays.size());
-    if (mvLowPlays.size() > kSlotsPerList || mvHighPlays.size() > kSlotsPerList)
-        return false;
-    bool outOfRange = false;
-    c.low.fill(0);
-    c.high.fill(0);
-    for (std::size_t i = 0; i < mvLowPlays.size(); ++i) {
-        outOfRange |= OutOfRange(mvLowPlays[i]);
-        c.low[i] = mvLowPlays[i];
-    }
-    for (std::size_t i = 0; i < mvHighPlays.size(); ++i) {
-        outOfRange |= OutOfRange(mvHighPlays[i]);
-        c.high[i] = mvHighPlays[i];
-    }
-    CheckRange(outOfRange);
-    c.nLowCount = mvLowPlays.size();
-    c.nHighCount = mvHighPlays.size();
-    return true;
+    ties.Reset();
+    ties.OfferByRank(c.low.data(), c.nLowCount);
+    ties.OfferByRank(c.high.data(), c.nHighCount);
+    return ties.Choose();
 }
 
 CardIndex Chosen(CardIndex card, CardList &mvLowPlays, CardList &mvHighPlays) {
@@ -254,17 +226,11 @@ CardIndex EasyCard(CardList &mvLowPlays, CardList &mvHighPlays) {
 }
 
 CardIndex MediumCard(CardMask hand, CardList &mvLowPlays, CardList &mvHighPlays) {
-    PlayCandidates c;
-    if (CopyToSlots(mvLowPlays, mvHighPlays, c))
-        return Chosen(MediumInSlots(hand, c), mvLowPlays, mvHighPlays);
     const TieList ties(SpanScores(hand, mvLowPlays, mvHighPlays));
     return Chosen(ties.Choose(), mvLowPlays, mvHighPlays);
 }
 
 CardIndex HardCard(CardMask hand, CardList &mvLowPlays, CardList &mvHighPlays) {
-    PlayCandidates c;
-    if (CopyToSlots(mvLowPlays, mvHighPlays, c))
-        return Chosen(HardInSlots(hand, c), mvLowPlays, mvHighPlays);
     Scored s = SpanScores(hand, mvLowPlays, mvHighPlays);
     if (s.count == 1)
         return Chosen(s.cards[0], mvLowPlays, mvHighPlays);
@@ -314,5 +280,13 @@ CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList
 }
 
 CardIndex ChooseCard(std::int16_t giSkillLevel, std::uint64_t heldCards, const PlayCandidates &candidates) {
-    return ChooseInSlots(giSkillLevel, heldCards & ((CardMask{1} << kCardCount) - 1), candidates);
+    const CardMask hand = heldCards & ((CardMask{1} << kCardCount) - 1);
+    switch (giSkillLevel) {
+    case 1:
+        return MediumHeld(hand, candidates);
+    case 2:
+        return HardHeld(hand, candidates);
+    default:
+        return EasyHeld(candidates);
+    }
 }

@@ -45,8 +45,7 @@ CardIndex GetBestCard(std::int16_t giSkillLevel, std::uint64_t heldCards, CardLi
                       CardList &mvHighPlays);
 
 // The two candidate lists as the engine's turn builds them, on the stack: the cards of each list
-// in order from the front, and four places at least in each that may be read whatever the count,
-// so the routines can read a fixed number of places without a branch on the cards.
+// in order from the front. The builder may write past the counts, so each has room to spare.
 struct PlayCandidates {
     static constexpr std::size_t kRoom = 12;
     std::array<CardIndex, kRoom> low;
@@ -55,6 +54,6 @@ struct PlayCandidates {
     std::size_t nHighCount = 0;
 };
 
-// The routine of the skill level, over candidates that the rule built (at least one, at most one
-// a suit in each list) for a hand given as a set of cards. Draws exactly as GetBestCard does.
+// The routine of the skill level, as GetBestCard chooses and with the same draws, over candidates
+// that the rule built from the hand given as a set of cards: at least one, every one held.
 CardIndex ChooseCard(std::int16_t giSkillLevel, std::uint64_t heldCards, const PlayCandidates &candidates);
