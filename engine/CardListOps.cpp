@@ -58,11 +58,16 @@ void SortIntoSuits(CardList& Cards)
         Cards = std::move(longer);
         return;
     }
+    // Every entry is a card, the usual case: its suit is its two lowest bits.
+    bool cards = true;
+    for (CardIndex c : Cards) {
+        cards &= IsCard(c);
+    }
     std::size_t n = 0;
     for (int suit : kSuitOrder) {
         for (CardIndex c : Cards) {
             grouped[n] = c;
-            n += CardSuit(c) == suit;
+            n += (cards ? c & 3 : CardSuit(c)) == suit;
         }
     }
     Cards.resize(n);
@@ -85,11 +90,6 @@ void RemoveCard(CardList& Cards, int nIndex)
 
 int FindCard(const CardList& Cards, CardIndex card)
 {
-    // Looks at every entry, from the last to the first, so that where the card lies decides no
-    // branch: the processor cannot guess it.
-    int position = -1;
-    for (int i = static_cast<int>(Cards.size()) - 1; i >= 0; --i) {
-        position = Cards[static_cast<std::size_t>(i)] == card ? i : position;
-    }
-    return position;
+    const auto it = std::find(Cards.begin(), Cards.end(), card);
+    return it == Cards.end() ? -1 : static_cast<int>(it - Cards.begin());
 }

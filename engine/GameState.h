@@ -37,13 +37,11 @@ struct GameState {
     // The count each seat panel shows; a hand ends when one reaches 0.
     std::array<std::int16_t, 4> miCardsLeft{};
 
+    // The hand of a seat; any seat number but the three computer seats' is the user's.
     CardList& Hand(SeatIndex seat)
     {
-        switch (seat) {
-        case kLeftSeat: return mvLeftHand;
-        case kTopSeat: return mvTopHand;
-        case kRightSeat: return mvRightHand;
-        default: return mvUserHand;
-        }
+        static constexpr std::array<CardList GameState::*, 4> kHands{
+            &GameState::mvLeftHand, &GameState::mvTopHand, &GameState::mvRightHand, &GameState::mvUserHand};
+        return this->*kHands[seat >= kLeftSeat && seat <= kRightSeat ? static_cast<std::size_t>(seat) : 3];
     }
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <numeric>
+#include <string_view>
 
 namespace {
 constexpr std::array<const char*, 4> kHandTexts{" (1st Hand)", " (2nd Hand)", " (3rd Hand)", " (4th Hand)"};
@@ -27,8 +28,13 @@ void SevensGame::LoadDeck()
 
 std::string SevensGame::HandCaption() const
 {
-    const int hand = std::clamp<int>(m.miHandNo, 0, kHandsPerGame - 1);
-    return g.gsAppTitle + " - Level 1" + kHandTexts[hand];
+    static constexpr std::string_view kLevel = " - Level 1";
+    const auto hand = static_cast<std::size_t>(std::clamp<int>(m.miHandNo, 0, kHandsPerGame - 1));
+    const std::string_view handText = kHandTexts[hand];
+    std::string caption;
+    caption.reserve(g.gsAppTitle.size() + kLevel.size() + handText.size());
+    caption.append(g.gsAppTitle).append(kLevel).append(handText);
+    return caption;
 }
 
 void SevensGame::StartGame(bool bNewGame)

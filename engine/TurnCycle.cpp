@@ -5,6 +5,8 @@
 
 #include "opponents/OpponentChoice.h"
 
+#include <charconv>
+
 void SevensGame::PlayCards()
 {
     // The slides go straight to the screen; the redraw after the three turns wipes their traces.
@@ -116,6 +118,9 @@ void SevensGame::RecordMoneyHistory()
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         auto& history = g.gsMoneyHistory[seat];
         history.resize(static_cast<std::size_t>(m.miHandNo) + 1);
-        history[m.miHandNo] = std::to_string(m.miMoney[seat]);
+        // Written in place: the text is short, so the entry needs no heap.
+        std::array<char, 8> text;
+        const auto written = std::to_chars(text.data(), text.data() + text.size(), m.miMoney[seat]);
+        history[static_cast<std::size_t>(m.miHandNo)].assign(text.data(), written.ptr);
     }
 }
