@@ -65,9 +65,16 @@ void SortIntoSuits(CardList& Cards)
     }
     std::size_t n = 0;
     for (int suit : kSuitOrder) {
-        for (CardIndex c : Cards) {
-            grouped[n] = c;
-            n += (cards ? c & 3 : CardSuit(c)) == suit;
+        if (cards) {
+            for (CardIndex c : Cards) {
+                grouped[n] = c;
+                n += (c & 3) == suit;
+            }
+        } else {
+            for (CardIndex c : Cards) {
+                grouped[n] = c;
+                n += CardSuit(c) == suit;
+            }
         }
     }
     Cards.resize(n);
