@@ -112,6 +112,8 @@ private:
     // The computer seats' part of a cycle.
     void PlayCards();
     void PlayComputerTurn(SeatIndex seat);
+    // A seat with no card to lay pays into the pot; its sad face shows and its turn ends.
+    void PayPot(SeatIndex seat);
     void SettleComputerHand(SeatIndex winner);
 
     // The user's turn and the ends of hand and game.

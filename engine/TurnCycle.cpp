@@ -54,12 +54,7 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
         BuildCandidateLists(held, m.mPlayed, candidates);
         if (candidates.nLowCount + candidates.nHighCount == 0) {
             // Nothing to lay: the seat pays the pot and the next seat follows without a pause.
-            m.miMoney[seat] = static_cast<std::int16_t>(m.miMoney[seat] - kPayPot);
-            m.miPot = static_cast<std::int16_t>(m.miPot + kPayPot);
-            mTable.SetMoney(seat, m.miMoney[seat]);
-            mTable.SetPot(m.miPot);
-            mTable.ShowPaidPot(seat);
-            mTable.SetTurnMarker(seat, false);
+            PayPot(seat);
             return;
         }
         // The choice is always one of the candidates, which come from the seat's own cards.
@@ -69,6 +64,16 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
         }
     }
     Await([&] { mTable.Pause(); });
+    mTable.SetTurnMarker(seat, false);
+}
+
+void SevensGame::PayPot(SeatIndex seat)
+{
+    m.miMoney[seat] = static_cast<std::int16_t>(m.miMoney[seat] - kPayPot);
+    m.miPot = static_cast<std::int16_t>(m.miPot + kPayPot);
+    mTable.SetMoney(seat, m.miMoney[seat]);
+    mTable.SetPot(m.miPot);
+    mTable.ShowPaidPot(seat);
     mTable.SetTurnMarker(seat, false);
 }
 

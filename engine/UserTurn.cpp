@@ -127,12 +127,7 @@ void SevensGame::cmdUser_Click()
         }
 
         m.mbUserTurn = false;
-        m.miMoney[kUserSeat] = static_cast<std::int16_t>(m.miMoney[kUserSeat] - kPayPot);
-        m.miPot = static_cast<std::int16_t>(m.miPot + kPayPot);
-        mTable.SetMoney(kUserSeat, m.miMoney[kUserSeat]);
-        mTable.SetPot(m.miPot);
-        mTable.ShowPaidPot(kUserSeat);
-        mTable.SetTurnMarker(kUserSeat, false);
+        PayPot(kUserSeat);
         Await([&] { mTable.PlaySoundCue("PAYPOT"); });
 
         PlayCards();
