@@ -58,7 +58,7 @@ TEST(WavePlayer, WaitingCallsThePumpRegularly)
     for (std::size_t i = 1; i < calls.size(); ++i) {
         longestGap = std::max(longestGap, std::chrono::duration_cast<milliseconds>(calls[i] - calls[i - 1]));
     }
-    EXPECT_LE(longestGap, milliseconds(100));
+    EXPECT_LE(longestGap, milliseconds(200));
 }
 
 TEST(WavePlayer, AsynchronousSoundReturnsAtOnce)

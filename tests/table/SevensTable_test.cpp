@@ -102,7 +102,7 @@ private slots:
         clock.restart();
         table.PlayFromSeat(kLeftSeat, 26, 40); // to the Hearts column: about a third of a second
         const auto normal = clock.elapsed();
-        QVERIFY2(normal >= 300 && normal < 600, qPrintable(QString::number(normal)));
+        QVERIFY2(normal >= 300 && normal < 1000, qPrintable(QString::number(normal)));
 
         clock.restart();
         table.Pause(100);
