@@ -13,9 +13,17 @@ void ShuffleCards(CardList& Cards, ShuffleGenerator& generator)
 {
     // Drawing positions until each has come up once and taking them in the order they first
     // appeared gives every order the same chance; so does this, with 51 draws instead of about 236.
-    // Each draw is the whole part of (a number in [0, 1) x the places left), from 32 random bits.
+    // Each draw is the whole part of (a number in [0, 1) x the places left), from 32 random bits;
+    // one 64-bit number from the generator serves two draws.
+    std::uint64_t bits = 0;
+    bool half = false;
     for (std::size_t left = Cards.size(); left > 1; --left) {
-        const auto pick = static_cast<std::size_t>(((generator() & 0xFFFFFFFFu) * left) >> 32);
+        if (!half) {
+            bits = generator();
+        }
+        const std::uint64_t draw = half ? bits >> 32 : bits & 0xFFFFFFFFu;
+        half = !half;
+        const auto pick = static_cast<std::size_t>((draw * left) >> 32);
         std::swap(Cards[left - 1], Cards[pick]);
     }
 }
