@@ -121,8 +121,13 @@ void FSevens::CreateMenus()
     });
     options->addSeparator();
     options->addAction(tr("&Animation Speed..."), QKeySequence(Qt::Key_F7), this, [this] {
-        auto* dialog = new FAnimate(g, this);
-        dialog->show();
+        // One speed window at a time: asking again brings the open one forward.
+        if (!mAnimate) {
+            mAnimate = new FAnimate(g, this);
+        }
+        mAnimate->show();
+        mAnimate->raise();
+        mAnimate->activateWindow();
     });
 }
 

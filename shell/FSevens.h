@@ -8,9 +8,11 @@
 #include "engine/TableView.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
+class FAnimate;
 class QAction;
 class QtMessenger;
 class SevensTable;
@@ -83,6 +85,7 @@ private:
     // The last mouse position seen by the hover cues, twips, rounded.
     double miMoveX = 0, miMoveY = 0;
 
+    QPointer<FAnimate> mAnimate; // the speed window while it is open
     std::array<QAction*, 2> mnuOption{};
     std::array<QAction*, 2> mnuAnimals{};
 };
