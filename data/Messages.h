@@ -14,3 +14,24 @@ public:
     virtual void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
     virtual void Beep() = 0;
 };
+
+// Passes every box and beep on, counting the boxes: a caller that wants to explain a failure
+// only when the routine it called has not already done so.
+class CountingMessenger : public Messenger {
+public:
+    explicit CountingMessenger(Messenger& inner)
+        : mInner(inner)
+    {
+    }
+    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override
+    {
+        ++shown;
+        mInner.MessageBox(text, title, icon);
+    }
+    void Beep() override { mInner.Beep(); }
+
+    int shown = 0;
+
+private:
+    Messenger& mInner;
+};

@@ -1,5 +1,9 @@
 #include "shell/FSevens.h"
 
+#include "shell/HelpPanel.h"
+#include "users/FUserEdit.h"
+#include "users/FUserStats.h"
+
 #include "data/DatabaseAccess.h"
 #include "data/SettingsFile.h"
 #include "data/Startup.h"
@@ -20,14 +24,16 @@
 #include "users/FUserName.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDir>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
 #include <cmath>
+#include <stdexcept>
 #include <random>
 
 namespace {
@@ -37,7 +43,7 @@ constexpr int kPauseMs = 330;
 
 FSevens::FSevens(MGlobal& globals, QWidget* parent)
     : QMainWindow(parent), g(globals), mTable(new SevensTable(this)),
-      mMessenger(std::make_unique<QtMessenger>(this))
+      mMessenger(std::make_unique<QtMessenger>(this)), picHelp(new HelpPanel(mTable))
 {
     setCentralWidget(mTable);
     mGame = std::make_unique<SevensGame>(g, static_cast<TableView&>(*this), std::random_device{}());
@@ -48,6 +54,8 @@ FSevens::FSevens(MGlobal& globals, QWidget* parent)
     connect(mTable, &SevensTable::tableClicked, this, [this] { mGame->Form_Click(); });
     connect(mTable, &SevensTable::tableMouseMoved, this, &FSevens::OnMouseMoved);
     connect(mTable->cmdUser(), &QPushButton::clicked, this, [this] { mGame->cmdUser_Click(); });
+    // The upgrade window comes with the information windows; until then the button waits.
+    mTable->cmdWantMore()->setEnabled(false);
 
     // Sounds play to their end while the window keeps painting; input waits until they are done.
     SetSoundPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
@@ -57,11 +65,31 @@ FSevens::~FSevens() { SetSoundPump({}); }
 
 bool FSevens::Load()
 {
+    try {
+        adjustSize();
+        PlaceDialog(*this);
+        return LoadSteps();
+    } catch (const std::exception& error) {
+        QApplication::beep();
+        mMessenger->MessageBox(error.what(), "Error Loading Program", MessageIcon::Exclamation);
+        return false;
+    }
+}
+
+bool FSevens::LoadSteps()
+{
+    // A relative database folder in the settings is a folder of the program's, wherever the
+    // program was started from.
+    if (!QDir::setCurrent(QString::fromStdString(g.gsAppPath))) {
+        throw std::runtime_error("The program's folder " + g.gsAppPath + " cannot be opened.");
+    }
+    mnuHelp[2]->setVisible(true);
     g.gsAppTitle = "MOX BIL! SEVENS v2.2";
     SetCaption(g.gsAppTitle + " - Level 1 (1st Hand)");
     if (!cdtInit(mCardWidth, mCardHeight)) {
+        // The card library says only that it failed: the box has no text.
         QApplication::beep();
-        QMessageBox::warning(this, tr("Error Loading Program"), QString());
+        mMessenger->MessageBox(std::string(), "Error Loading Program", MessageIcon::Exclamation);
         return false;
     }
     mGame->LoadDeck();
@@ -72,63 +100,97 @@ bool FSevens::Load()
     }
     SeedRandom();
     mTable->SetTablePicture();
-    adjustSize();
-    PlaceDialog(*this);
     if (g.gbScreen640) {
         setWindowState(Qt::WindowMaximized);
     }
     return true;
 }
 
+QAction* FSevens::AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut)
+{
+    QAction* entry = menu.addAction(caption);
+    entry->setObjectName(QString::fromLatin1(control));
+    entry->setShortcut(shortcut);
+    return entry;
+}
+
 void FSevens::CreateMenus()
 {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    file->addAction(tr("&New Game"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] { mGame->NewGame(); });
-    file->addAction(tr("&Exit Sevens"), QKeySequence(Qt::CTRL | Qt::Key_X), this, &QWidget::close);
-    file->addSeparator();
-    file->addAction(tr("&Top Ten List..."), QKeySequence(Qt::CTRL | Qt::Key_T), this, [this] {
-        g.giTopTenPos = kNoTopTenRow;
-        ShowTopTen();
-        if (g.gbDBError) {
-            RecoverDatabase();
-        }
-    });
+    const auto menu = [this](const char* control, const QString& caption) {
+        QMenu* created = menuBar()->addMenu(caption);
+        created->setObjectName(QString::fromLatin1(control));
+        return created;
+    };
+    const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
 
-    QMenu* users = menuBar()->addMenu(tr("&Users"));
-    users->addAction(tr("&Change User..."), QKeySequence(Qt::CTRL | Qt::Key_C), this,
-                     [this] { mGame->ChangeUser(false); });
+    QMenu& file = *menu("mnuFileH", tr("&File"));
+    connect(AddMenuEntry(file, "mnuFile0", tr("&New Game"), key(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+            [this] { mGame->NewGame(); });
+    connect(AddMenuEntry(file, "mnuFile1", tr("&Exit Sevens"), key(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
+            this, &QWidget::close);
+    file.addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    // Score submission comes with the information windows; until then the entry waits.
+    AddMenuEntry(file, "mnuSendScore", tr("&Send Score..."), key(Qt::CTRL | Qt::Key_S))->setEnabled(false);
+    connect(AddMenuEntry(file, "mnuTopTen", tr("&Top Ten List..."), key(Qt::CTRL | Qt::Key_T)), &QAction::triggered,
+            this, &FSevens::mnuTopTenClick);
 
-    QMenu* options = menuBar()->addMenu(tr("&Options"));
-    mnuOption[0] = options->addAction(tr("Turn Sound &On"), QKeySequence(Qt::Key_F5), this, [this] {
+    QMenu& users = *menu("mnuUserH", tr("&Users"));
+    connect(AddMenuEntry(users, "mnuUser0", tr("&Edit Users..."), key(Qt::CTRL | Qt::Key_U)), &QAction::triggered,
+            this, &FSevens::mnuEditUsersClick);
+    connect(AddMenuEntry(users, "mnuUser1", tr("&Change User..."), key(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
+            this, [this] { mGame->ChangeUser(false); });
+    users.addSeparator()->setObjectName(QStringLiteral("mnuSep4"));
+    mnuWinnings = AddMenuEntry(users, "mnuWinnings", tr("&Your Statistics..."), key(QKeyCombination(Qt::Key_F9)));
+    connect(mnuWinnings, &QAction::triggered, this, &FSevens::mnuWinningsClick);
+
+    QMenu& options = *menu("mnuOptionHdr", tr("&Options"));
+    mnuOption[0] = AddMenuEntry(options, "mnuOption0", tr("Turn Sound &On"), key(QKeyCombination(Qt::Key_F5)));
+    connect(mnuOption[0], &QAction::triggered, this, [this] {
         g.gbSoundOn = true;
         PlaySoundCue("SOUNDON");
         UpdateOptionMenus();
     });
-    mnuOption[1] = options->addAction(tr("Turn Sound &Off"), QKeySequence(Qt::Key_F6), this, [this] {
+    mnuOption[1] = AddMenuEntry(options, "mnuOption1", tr("Turn Sound &Off"), key(QKeyCombination(Qt::Key_F6)));
+    connect(mnuOption[1], &QAction::triggered, this, [this] {
         PlaySoundCue("SOUNDOFF");
         g.gbSoundOn = false;
         UpdateOptionMenus();
     });
-    mnuAnimals[0] = options->addAction(tr("Turn &Animals On"), QKeySequence(Qt::CTRL | Qt::Key_A), this, [this] {
+    mnuAnimals[0] = AddMenuEntry(options, "mnuAnimals0", tr("Turn &Animals On"), key(Qt::CTRL | Qt::Key_A));
+    connect(mnuAnimals[0], &QAction::triggered, this, [this] {
         PlaySoundCue("ANIMALSON");
         g.gbAnimalsOn = true;
         UpdateOptionMenus();
     });
-    mnuAnimals[1] = options->addAction(tr("Turn A&nimals Off"), QKeySequence(Qt::CTRL | Qt::Key_Z), this, [this] {
+    mnuAnimals[1] = AddMenuEntry(options, "mnuAnimals1", tr("Turn A&nimals Off"), key(Qt::CTRL | Qt::Key_Z));
+    connect(mnuAnimals[1], &QAction::triggered, this, [this] {
         PlaySoundCue("ANIMALSOFF");
         g.gbAnimalsOn = false;
         UpdateOptionMenus();
     });
-    options->addSeparator();
-    options->addAction(tr("&Animation Speed..."), QKeySequence(Qt::Key_F7), this, [this] {
-        // One speed window at a time: asking again brings the open one forward.
-        if (!mAnimate) {
-            mAnimate = new FAnimate(g, this);
-        }
-        mAnimate->show();
-        mAnimate->raise();
-        mAnimate->activateWindow();
-    });
+    options.addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    connect(AddMenuEntry(options, "mnuAnim", tr("&Animation Speed..."), key(QKeyCombination(Qt::Key_F7))), &QAction::triggered, this,
+            [this] {
+                // One speed window at a time: asking again brings the open one forward.
+                if (!mAnimate) {
+                    mAnimate = new FAnimate(g, this);
+                }
+                mAnimate->show();
+                mAnimate->raise();
+                mAnimate->activateWindow();
+            });
+
+    QMenu& help = *menu("mnuHelpH", tr("&Help"));
+    mnuHelp[0] = AddMenuEntry(help, "mnuHelp0", tr("How to &Play..."), key(QKeyCombination(Qt::Key_F1)));
+    connect(mnuHelp[0], &QAction::triggered, picHelp, &HelpPanel::ShowPanel);
+    // The contact entry shows once the window has loaded. The information windows come later;
+    // until then these entries wait.
+    mnuHelp[2] = AddMenuEntry(help, "mnuHelp2", tr("How to &Contact Us..."), key(QKeyCombination(Qt::Key_F3)));
+    mnuHelp[2]->setVisible(false);
+    mnuHelp[2]->setEnabled(false);
+    help.addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    AddMenuEntry(help, "mnuAbout", tr("&About Sevens..."), key(Qt::CTRL | Qt::Key_B))->setEnabled(false);
+    AddMenuEntry(help, "mnuDistribute", tr("&Distributing Sevens..."), key(Qt::CTRL | Qt::Key_D))->setEnabled(false);
 }
 
 void FSevens::UpdateOptionMenus()
@@ -147,6 +209,32 @@ void FSevens::ShowPlayerNames()
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         mTable->Seat(seat).SetName(QString::fromStdString(*names[seat]));
     }
+    // The name's own "&" is a letter, not an access key.
+    QString caption = QString::fromStdString(TrimBlanks(g.gUser.name)).toUpper() + QStringLiteral("'s Stats...");
+    mnuWinnings->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+}
+
+void FSevens::mnuTopTenClick()
+{
+    g.giTopTenPos = kNoTopTenRow;
+    ShowTopTen();
+    if (g.gbDBError) {
+        RecoverDatabase();
+    }
+}
+
+void FSevens::mnuEditUsersClick()
+{
+    ShowUserEdit(g, *mMessenger, [this] { ShowPlayerNames(); }, this);
+    if (g.gbDBError) {
+        RecoverDatabase();
+    }
+}
+
+void FSevens::mnuWinningsClick()
+{
+    FUserStats dialog(g, this);
+    dialog.exec();
 }
 
 void FSevens::showEvent(QShowEvent* event)
@@ -188,25 +276,40 @@ void FSevens::FirstActivation()
 
 void FSevens::closeEvent(QCloseEvent* event)
 {
-    // Whatever turn is waiting gives up; the settings are kept unless the program is ending on a
-    // fatal error.
+    event->accept();
+    if (mClosed) {
+        return;
+    }
+    mClosed = true;
+    picHelp->hide();
+    // Whatever turn is waiting gives up, and so does any window it waits on.
     mGame->AbandonDeal();
     mTable->AbandonWaits();
+    for (QDialog* dialog : findChildren<QDialog*>()) {
+        if (dialog->isVisible()) {
+            dialog->reject();
+        }
+    }
+    // The settings are kept unless the program is ending on a fatal error.
     if (!mEnding) {
         cdtTerm();
         Ini_Save(g, isMaximized(), *mMessenger);
     }
-    event->accept();
 }
 
 void FSevens::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() != Qt::Key_Escape) {
+    const int key = event->key();
+    if (picHelp->isVisible() && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        // While the help shows, its "&Close" answers both Enter and Escape.
+        picHelp->cmdHelp()->click();
+        return;
+    }
+    if (key != Qt::Key_Escape) {
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (QMessageBox::question(this, tr("Vantrel"), tr("Are you sure you wish to exit Sevens?"),
-                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+    if (AskYesNo(this, "Are you sure you wish to exit Sevens?", "Vantrel")) {
         close();
     }
 }
@@ -215,12 +318,13 @@ void FSevens::EndProgram()
 {
     mEnding = true;
     close();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(1);
 }
 
 void FSevens::OnMouseMoved(double x, double y)
 {
-    if (!mGame->State().mbUserTurn) {
+    // Nothing sounds while the help lies over the table, and the pointer's place is not kept.
+    if (!mGame->State().mbUserTurn || picHelp->isVisible()) {
         return;
     }
     const std::string_view cue = HoverCue(x, y, miMoveX, miMoveY, g.gbAnimalsOn);
@@ -312,7 +416,14 @@ bool FSevens::CheckTopTen()
     });
 }
 
-void FSevens::TopTenSave() { ::TopTenSave(g, mTopTen, *mMessenger); }
+void FSevens::TopTenSave()
+{
+    // A list that was not stored must not be shown as if it were: the old list would be marked
+    // at the new entry's row.
+    if (!::TopTenSave(g, mTopTen, *mMessenger)) {
+        g.gbDBError = true;
+    }
+}
 
 void FSevens::ShowTopTen() { ::ShowTopTen(g, *mMessenger, this); }
 

@@ -13,7 +13,9 @@
 #include <memory>
 
 class FAnimate;
+class HelpPanel;
 class QAction;
+class QMenu;
 class QtMessenger;
 class SevensTable;
 
@@ -29,6 +31,7 @@ public:
 
     SevensTable& Table() { return *mTable; }
     SevensGame& Game() { return *mGame; }
+    HelpPanel& Help() { return *picHelp; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,12 +39,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The load's steps after placing the window; throws what stops the program from loading.
+    bool LoadSteps();
     void CreateMenus();
+    QAction* AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut);
     void UpdateOptionMenus();
+    // The four names on the table and the statistics entry, after the user or the names changed.
     void ShowPlayerNames();
     void FirstActivation();
     void OnMouseMoved(double x, double y);
-    // Ends the program at once, saving nothing (a fatal database failure).
+    // The menu entries that open a window about the database, and recover when it failed.
+    void mnuTopTenClick();
+    void mnuEditUsersClick();
+    void mnuWinningsClick();
+    // Ends the program at once, saving nothing (a fatal database failure); the exit status says
+    // it failed.
     void EndProgram();
 
     // TableView
@@ -85,7 +97,13 @@ private:
     // The last mouse position seen by the hover cues, twips, rounded.
     double miMoveX = 0, miMoveY = 0;
 
+    HelpPanel* picHelp;
+    // Set once the window has started to close: it closes only once.
+    bool mClosed = false;
+
     QPointer<FAnimate> mAnimate; // the speed window while it is open
     std::array<QAction*, 2> mnuOption{};
     std::array<QAction*, 2> mnuAnimals{};
+    std::array<QAction*, 3> mnuHelp{}; // 0 and 2; there is no entry 1
+    QAction* mnuWinnings = nullptr;
 };

@@ -10,11 +10,11 @@ namespace {
 constexpr char kDatabaseName[] = "MoxBil.mdb";
 }
 
-std::string ProgramFolder()
+ProgramFolderResult ProgramFolder()
 {
     const QString exeFolder = QCoreApplication::applicationDirPath();
     if (QFileInfo(exeFolder).isWritable() && QFileInfo::exists(QDir(exeFolder).filePath(kDatabaseName))) {
-        return QDir::toNativeSeparators(exeFolder).toStdString();
+        return {QDir::toNativeSeparators(exeFolder).toStdString(), {}};
     }
     const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(userFolder);
@@ -29,5 +29,5 @@ std::string ProgramFolder()
             }
         }
     }
-    return QDir::toNativeSeparators(userFolder).toStdString();
+    return {QDir::toNativeSeparators(userFolder).toStdString(), {}};
 }

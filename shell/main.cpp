@@ -1,13 +1,54 @@
 // MOX BIL! Sevens: the program's entry.
 
+#include "data/SettingsFile.h"
+#include "dialogs/QtMessenger.h"
 #include "engine/MGlobal.h"
+#include "platform/SystemInfo.h"
 #include "resources/Resources.h"
 #include "shell/FSevens.h"
+#include "shell/ProgramEntry.h"
 #include "shell/ProgramFolder.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QScreen>
+#include <QMessageBox>
+
+#include <exception>
+#include <memory>
+
+namespace {
+
+constexpr char kProgramName[] = "MOX BIL! Sevens";
+
+// Runs the entry's steps up to showing the table; false when the program cannot go on (the user
+// has been told why).
+bool StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window)
+{
+    const ProgramFolderResult folder = ProgramFolder();
+    if (!folder.error.empty()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Error Loading Program"), QString::fromStdString(folder.error));
+        return false;
+    }
+    g.gsAppPath = folder.folder;
+
+    g.gbScreen640 = ScreenSizePixels() == QSize(640, 480);
+    const bool olderSystem = IsOlderDesktopSystem();
+    QtMessenger messenger(nullptr);
+    g.gbCopyLink = GetCopyLinkSetting(g, messenger);
+    // The shortcut window comes with the information windows; until then the desktop counts as
+    // holding the shortcut already, so no offer is made.
+    const bool offer = OfferShortcut(olderSystem, g.gbCopyLink, [] { return true; });
+    (void)offer;
+
+    window = std::make_unique<FSevens>(g);
+    if (!window->Load()) {
+        return false;
+    }
+    window->show();
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -16,14 +57,16 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(kAppIconPath));
 
     MGlobal g;
-    const QSize screen = QApplication::primaryScreen()->size();
-    g.gbScreen640 = screen == QSize(640, 480);
-    g.gsAppPath = ProgramFolder();
-
-    FSevens window(g);
-    if (!window.Load()) {
+    std::unique_ptr<FSevens> window;
+    try {
+        if (!StartProgram(g, window)) {
+            return 1;
+        }
+    } catch (const std::exception& error) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramName),
+                        QString::fromStdString(EntryErrorText(error)), QMessageBox::Ok);
+        box.exec();
         return 1;
     }
-    window.show();
     return QApplication::exec();
 }

@@ -13,6 +13,8 @@
 #include "data/UserData.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/QtMessenger.h"
+#include "users/SortedList.h"
+#include "users/UserInput.h"
 
 namespace {
 
@@ -31,39 +33,13 @@ constexpr int kExitLeft = 2100;
 constexpr double kPointSize = 9.75;
 constexpr std::uint32_t kDarkBlue = 0xC00000;
 constexpr std::uint32_t kPurple = 0x800080;
-constexpr std::size_t kMaxNameLength = 12;
 
 const char* const kNewUserText = "<New User>";
-const char* const kSkillLevels[] = {"Easy", "Medium", "Hard"};
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 // The text of a box without its surrounding blanks.
 std::string Trimmed(const QString& text) { return TrimBlanks(text.toStdString()); }
-
-// Length in characters, not in the bytes of their encoding.
-std::size_t CharacterCount(const std::string& text) { return ToQString(text).toUcs4().size(); }
-
-// Counts the boxes the data layer shows, so that a failure it already explained is not
-// explained twice.
-class CountingMessenger : public Messenger {
-public:
-    explicit CountingMessenger(Messenger& inner)
-        : mInner(inner)
-    {
-    }
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override
-    {
-        ++shown;
-        mInner.MessageBox(text, title, icon);
-    }
-    void Beep() override { mInner.Beep(); }
-
-    int shown = 0;
-
-private:
-    Messenger& mInner;
-};
 
 } // namespace
 
@@ -171,14 +147,10 @@ void FUserName::FormLoad()
     AddUserItem(QString::fromLatin1(kNewUserText), kNewUserItem);
 }
 
-// The list keeps itself in alphabetical order, whatever the order of the rows; entries are
-// found by their item number, never by their place.
 void FUserName::AddUserItem(const QString& text, std::int32_t itemNumber)
 {
-    int position = 0;
-    while (position < cboUser->count() &&
-           QString::compare(cboUser->itemText(position), text, Qt::CaseInsensitive) <= 0)
-        ++position;
+    const int position =
+        SortedPosition(cboUser->count(), [this](int at) { return cboUser->itemText(at); }, text);
     cboUser->insertItem(position, text, QVariant(itemNumber));
 }
 
@@ -265,46 +237,13 @@ bool FUserName::ValidateUserInput()
     mNewUser.numgames = mCurUser.numgames;
     mNewUser.winnings = mCurUser.winnings;
 
-    const std::string& name = mNewUser.name;
-    if (!name.empty() && (name.back() == '>' || name.front() == '<')) {
-        mMessenger.MessageBox(name + " is not a valid user name!", "Invalid User Name",
-                              MessageIcon::Exclamation);
-        cboUser->setFocus();
-        return false;
-    }
-
-    struct Check {
-        bool failed;
-        const char* message;
-        QWidget* control;
-    };
-    const std::string* const opponents[3] = {&mNewUser.player1, &mNewUser.player2, &mNewUser.player3};
-    const auto tooLong = [](const std::string& text) { return CharacterCount(text) > kMaxNameLength; };
-    bool levelKnown = false;
-    for (const char* level : kSkillLevels)
-        levelKnown = levelKnown || mNewUser.skilllevel == level;
-
-    // The first failing check is the one reported.
-    const Check checks[] = {
-        {name.empty(), "User name cannot be blank!", cboUser},
-        {opponents[0]->empty(), "1st Opponent name cannot be blank!", txtPlayer[1]},
-        {opponents[1]->empty(), "2nd Opponent name cannot be blank!", txtPlayer[2]},
-        {opponents[2]->empty(), "3rd Opponent name cannot be blank!", txtPlayer[3]},
-        {tooLong(name), "User name cannot be more\r\nthan 12 characters!", cboUser},
-        {tooLong(*opponents[0]), "1st Opponent name cannot be\r\nmore than 12 characters!", txtPlayer[1]},
-        {tooLong(*opponents[1]), "2nd Opponent name cannot be\r\nmore than 12 characters!", txtPlayer[2]},
-        {tooLong(*opponents[2]), "3rd Opponent name cannot be\r\nmore than 12 characters!", txtPlayer[3]},
-        {!levelKnown, "Skilllevel is invalid!", cboSkillLevel},
-    };
-    for (const Check& check : checks) {
-        if (!check.failed)
-            continue;
-        const char* title = check.control == cboSkillLevel ? "Invalid SkillLevel" : "Invalid name";
-        mMessenger.MessageBox(check.message, title, MessageIcon::Exclamation);
-        check.control->setFocus();
-        return false;
-    }
-    return true;
+    const std::optional<UserInputProblem> problem = CheckUserInput(mNewUser, true);
+    if (!problem)
+        return true;
+    mMessenger.MessageBox(problem->message, problem->title, MessageIcon::Exclamation);
+    QWidget* const controls[] = {cboUser, txtPlayer[1], txtPlayer[2], txtPlayer[3], cboSkillLevel};
+    controls[static_cast<int>(problem->field)]->setFocus();
+    return false;
 }
 
 void FUserName::cmdUserNameClick(int index)
@@ -317,10 +256,7 @@ void FUserName::cmdUserNameClick(int index)
         return;
 
     if (mNewUser.userid != kNewUserItem && mNewUser.name != mCurUser.name) {
-        const std::string question =
-            "Do you wish to change the user\r\nname " + mCurUser.name + " -> " + mNewUser.name +
-            "?\r\n\r\nNote: To add a NEW user select\r\n<New User> from the user list.";
-        if (!AskYesNo(this, question, "User Name has changed...")) {
+        if (!AskYesNo(this, RenameQuestion(mCurUser.name, mNewUser.name), kRenameQuestionTitle)) {
             cboUser->setEditText(ToQString(mCurUser.name));
             txtPlayer[1]->setFocus();
             return;
@@ -328,19 +264,14 @@ void FUserName::cmdUserNameClick(int index)
     }
 
     if (mNewUser.userid == kNewUserItem) {
-        CountingMessenger counted(mMessenger);
-        const std::int32_t id = GetNextUserID(mGlobal, counted);
+        const std::int32_t id = NewUserID(mGlobal, mMessenger);
         if (mGlobal.gbDBError) {
             // Closed without an answer: the caller sees gbDBError.
             done(QDialog::Rejected);
             return;
         }
-        if (id <= 0) {
-            // Without an id of its own the new user would share one with the next; the user
-            // may try again or leave.
-            if (counted.shown == 0)
-                mMessenger.MessageBox("The new user cannot be added:\r\nthe database gave no user id!",
-                                      "GetNextUserID", MessageIcon::Exclamation);
+        if (id == 0) {
+            // The user may try again or leave.
             cboUser->setFocus();
             return;
         }

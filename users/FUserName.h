@@ -10,15 +10,13 @@
 #include <QDialog>
 
 #include "engine/MGlobal.h"
+#include "users/UserInput.h"
 
 class Messenger;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-
-// The list's item number of "<New User>"; never a real user id.
-inline constexpr std::int32_t kNewUserItem = 9999;
 
 enum class UserNameResult {
     Accepted,        // "&OK": gUser and glUserID hold the choice (check gbDBError all the same:

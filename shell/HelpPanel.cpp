@@ -1,0 +1,103 @@
+#include "shell/HelpPanel.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "dialogs/DialogSupport.h"
+#include "resources/Resources.h"
+
+namespace {
+
+constexpr std::uint32_t kHeadingColour = 0xC00000; // dark blue
+constexpr double kHeadingPoints = 13.5;
+constexpr double kTextPoints = 9.75;
+
+enum class Role { Heading, Text };
+
+struct HelpLabel {
+    int index;
+    int left, top, width, height;
+    Role role;
+    const char* caption;
+};
+
+// The labels keep the numbers they have always had; the quotes and the double blanks inside the
+// texts are part of them.
+constexpr std::array<HelpLabel, 12> kLabels{{
+    {24, 360, 240, 2175, 375, Role::Heading, "How to Play:"},
+    {13, 360, 720, 6975, 375, Role::Text, "Sevens is a fun, challenging and yet easy to learn game!!!"},
+    {21, 360, 1155, 1215, 735, Role::Heading, "The Rules:"},
+    {20, 2040, 1200, 7215, 1215, Role::Text,
+     "The player with the \"Seven of Hearts\" starts the hand.  When it is your turn you can play any card which "
+     "is adjacent (above or below) a card that is already played (or) you can play a \"Seven\" to open up "
+     "another suit.  If you cannot play then you have to \"Pay the Pot\".  The first player to play all of their "
+     "cards wins the pot.  There are four hands within a game."},
+    {22, 240, 2640, 615, 735, Role::Heading, "The Pot:"},
+    {23, 2040, 2880, 7215, 1215, Role::Text,
+     "Each player starts with $200 and then \"Pays the Pot\" $5 at the beginning of each hand. (automatic)  If "
+     "you cannot play a card when it is your turn then you have to \"Pay the Pot\" $5.  At the end of each hand, "
+     "you  pay the pot an addtional $5 for each card you have left. (automatic)"},
+    {19, 360, 4395, 1335, 735, Role::Heading, "The Strategy:"},
+    {18, 1920, 4440, 7335, 495, Role::Text,
+     "The basic strategy of Sevens is to block your opponents from playing, while getting your own cards out.   "
+     "Here are some guidelines to follow..."},
+    {17, 1920, 5040, 375, 375, Role::Text, "1."},
+    {16, 2280, 5040, 6975, 735, Role::Text,
+     "The BEST card to play is one that leads to one of your other cards of the SAME suit.  You need your "
+     "opponents to play the cards in between BEFORE you can play your 2nd card, so the sooner you get the 1st "
+     "card out the better."},
+    {15, 1920, 5880, 375, 375, Role::Text, "2."},
+    {14, 2280, 5880, 6975, 615, Role::Text,
+     "If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one "
+     "that is the farthest from seven.  ( king - high /  ace - low )"},
+}};
+
+} // namespace
+
+HelpPanel::HelpPanel(QWidget* table)
+    : QWidget(table),
+      mClose(new QPushButton(QStringLiteral("&Close"), this))
+{
+    setObjectName(QStringLiteral("picHelp"));
+    // 9615 twips leave the table's last column of pixels showing; the panel covers all of it.
+    const QRect designed = TwipsRect(0, 0, 9615, 6735);
+    setGeometry(QRect(designed.topLeft(), designed.size().expandedTo(QSize(table->width(), 0))));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
+    setPalette(palette);
+    // Clicks on the panel stay on it: the cards under it are not to be played blind.
+    setAttribute(Qt::WA_NoMousePropagation);
+
+    mClose->setObjectName(QStringLiteral("cmdHelp"));
+    mClose->setGeometry(TwipsRect(7920, 360, 1335, 495));
+    connect(mClose, &QPushButton::clicked, this, &QWidget::hide);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("imgHelp1"));
+    picture->setGeometry(TwipsRect(240, 2760, 1605, 1365));
+    picture->setPixmap(QPixmap(QString::fromLatin1(kHelpPotPicturePath)));
+    picture->setScaledContents(true);
+
+    for (const HelpLabel& design : kLabels) {
+        auto* label = new QLabel(QString::fromLatin1(design.caption), this);
+        label->setObjectName(QStringLiteral("lblHelp%1").arg(design.index));
+        label->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        const bool heading = design.role == Role::Heading;
+        label->setFont(SansFont(heading ? kHeadingPoints : kTextPoints, heading));
+        SetTextColour(*label, heading ? FromVbColor(kHeadingColour) : QColor(Qt::black));
+    }
+    hide();
+}
+
+void HelpPanel::ShowPanel()
+{
+    raise();
+    show();
+    mClose->setFocus();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// How to play: a panel that lies over the whole table while it is shown, with the rules, the pot
+// and a little strategy, and a "&Close" button. Showing it neither pauses nor changes the game.
+
+#include <array>
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+class HelpPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    // The panel covers `table` and starts hidden.
+    explicit HelpPanel(QWidget* table);
+
+    QPushButton* cmdHelp() const { return mClose; }
+
+    // Shows the panel over everything on the table, "&Close" ready for Enter and Escape.
+    void ShowPanel();
+
+private:
+    QPushButton* mClose;
+};

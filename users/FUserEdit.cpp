@@ -1,0 +1,338 @@
+#include "users/FUserEdit.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include "data/DatabaseAccess.h"
+#include "data/Messages.h"
+#include "data/UserData.h"
+#include "dialogs/DialogSupport.h"
+#include "dialogs/QtMessenger.h"
+#include "users/SortedList.h"
+#include "users/UserInput.h"
+
+namespace {
+
+// Layout in twips. The text boxes are a little lower than the design's 375 twips and "&Save" a
+// little narrower, so that neighbours do not overlap on a 96-dpi screen.
+constexpr int kClientWidth = 5940;
+constexpr int kClientHeight = 2700;
+constexpr int kBoxLeft = 3840;
+constexpr int kBoxWidth = 1935;
+constexpr int kBoxHeight = 345;
+constexpr double kPointSize = 9.75;
+constexpr std::uint32_t kDarkBlue = 0xC00000;
+constexpr std::uint32_t kPurple = 0x800080;
+
+const char* const kNewUserText = "<New User>";
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+std::string Trimmed(const QString& text) { return TrimBlanks(text.toStdString()); }
+
+} // namespace
+
+FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> currentUserChanged, QWidget* parent)
+    : QDialog(parent),
+      mGlobal(g),
+      mMessenger(messenger),
+      mCurrentUserChanged(std::move(currentUserChanged)),
+      lstUser(new QListWidget(this))
+{
+    SetUpModalDialog(*this, QStringLiteral("Add, Edit or Delete Users..."), kPointSize, kClientWidth, kClientHeight);
+
+    struct LabelDesign {
+        const char* text;
+        int left, top, width, height;
+        std::uint32_t colour;
+    };
+    const std::array<LabelDesign, 5> labels{{
+        {"Select User:", 120, 0, 1815, 255, kPurple},
+        {"User Name:", 2400, 675, 1335, 255, kDarkBlue},
+        {"1st Opponent:", 2160, 1035, 1575, 255, kDarkBlue},
+        {"2nd Opponent:", 2160, 1395, 1575, 255, kDarkBlue},
+        {"3rd Opponent:", 2160, 1755, 1575, 255, kDarkBlue},
+    }};
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const LabelDesign& design = labels[index];
+        // The names' labels end where their boxes begin, with the text against that edge.
+        const Qt::Alignment alignment = index == 0 ? Qt::AlignLeft : Qt::AlignRight;
+        QLabel* label = AddLabel(*this, QStringLiteral("lblUserEdit%1").arg(index),
+                                 TwipsRect(design.left, design.top, design.width, design.height), alignment);
+        label->setText(QString::fromLatin1(design.text));
+        label->setFont(SansFont(kPointSize, true));
+        SetTextColour(*label, FromVbColor(design.colour));
+        lblUserEdit[index] = label;
+    }
+
+    lstUser->setObjectName(QStringLiteral("lstUser"));
+    lstUser->setGeometry(TwipsRect(120, 240, 1935, 2220));
+    lstUser->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click or an arrow key that selects an entry loads it; the focus alone does not.
+    connect(lstUser, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstUser->selectedItems().isEmpty())
+            lstUserClick();
+    });
+
+    for (int index = 0; index < 4; ++index) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txtUser%1").arg(index));
+        box->setGeometry(TwipsRect(kBoxLeft, 600 + 360 * index, kBoxWidth, kBoxHeight));
+        box->installEventFilter(this);
+        txtUser[index] = box;
+    }
+
+    struct ButtonDesign {
+        const char* text;
+        int left, top, width, height;
+    };
+    const std::array<ButtonDesign, 3> buttons{{
+        {"&Save", 3840, 120, 945, 375},
+        {"&Delete", 4800, 120, 975, 375},
+        {"&Close", 3840, 2160, 1935, 375},
+    }};
+    for (int index = 0; index < 3; ++index) {
+        const ButtonDesign& design = buttons[index];
+        auto* button = new QPushButton(QString::fromLatin1(design.text), this);
+        button->setObjectName(QStringLiteral("cmdUser%1").arg(index));
+        button->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdUserClick(index); });
+        cmdUser[index] = button;
+    }
+    // Enter saves; Escape closes (the dialog's own reject).
+    cmdUser[0]->setDefault(true);
+
+    QWidget* const tabOrder[] = {txtUser[0], txtUser[1], txtUser[2], txtUser[3],
+                                 lstUser,    cmdUser[0], cmdUser[1], cmdUser[2]};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    LoadUserList();
+    EnableUserFields(false);
+}
+
+FUserEdit::~FUserEdit()
+{
+    // The boxes outlive this part of the window for a moment; their focus changes while they go
+    // must not reach the handler.
+    for (QLineEdit* box : txtUser)
+        box->removeEventFilter(this);
+}
+
+void FUserEdit::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The list could not be read because the database could not be opened: nothing to edit.
+    if (mGlobal.gbDBError)
+        QTimer::singleShot(0, this, [this] { UnloadAfterDatabaseFailure(); });
+}
+
+void FUserEdit::UnloadAfterDatabaseFailure() { done(QDialog::Rejected); }
+
+void FUserEdit::LoadUserList()
+{
+    const PlayerData users = ::LoadUserList(mGlobal, mMessenger);
+    if (mGlobal.gbDBError)
+        return;
+    for (const UserRecord& user : users.mUsers)
+        AddUserItem(ToQString(TrimBlanks(user.name)), user.userid);
+    AddUserItem(QString::fromLatin1(kNewUserText), kNewUserItem);
+}
+
+void FUserEdit::AddUserItem(const QString& text, std::int32_t itemNumber)
+{
+    const int position = SortedPosition(lstUser->count(), [this](int at) { return lstUser->item(at)->text(); }, text);
+    auto* item = new QListWidgetItem(text);
+    item->setData(Qt::UserRole, itemNumber);
+    lstUser->insertItem(position, item);
+}
+
+void FUserEdit::EnableUserFields(bool bEnabled)
+{
+    for (QLineEdit* box : txtUser)
+        box->setEnabled(bEnabled);
+    cmdUser[0]->setEnabled(bEnabled);
+    cmdUser[1]->setEnabled(bEnabled);
+}
+
+void FUserEdit::ClearUserFields()
+{
+    for (QLineEdit* box : txtUser)
+        box->clear();
+    // Each edit starts from a new selection, even of the same entry.
+    const QSignalBlocker quiet(lstUser);
+    lstUser->clearSelection();
+}
+
+void FUserEdit::lstUserClick()
+{
+    const QListWidgetItem* item = lstUser->selectedItems().constFirst();
+    mCurUser = UserRecord{};
+    mCurUser.name = item->text().toStdString();
+    mCurUser.userid = item->data(Qt::UserRole).toInt();
+
+    EnableUserFields(true);
+    // Neither "<New User>" nor the user playing can be deleted.
+    if (mCurUser.userid == kNewUserItem || mCurUser.userid == mGlobal.glUserID)
+        cmdUser[1]->setEnabled(false);
+
+    LoadUserForm();
+    if (mGlobal.gbDBError) {
+        UnloadAfterDatabaseFailure();
+        return;
+    }
+    txtUser[mCurUser.userid == kNewUserItem ? 0 : 1]->setFocus();
+}
+
+void FUserEdit::LoadUserForm()
+{
+    // "<New User>" never has a row: the boxes show what is to be typed over.
+    const std::optional<UserRecord> row = mCurUser.userid == kNewUserItem
+                                              ? std::nullopt
+                                              : ::LoadUserForm(mGlobal, mCurUser.userid, mMessenger);
+    const UserRecord shown =
+        row ? *row : UserRecord{0, kNewUserText, "Player 1", "Player 2", "Player 3", std::string(), 0, 0};
+    txtUser[0]->setText(ToQString(shown.name));
+    txtUser[1]->setText(ToQString(shown.player1));
+    txtUser[2]->setText(ToQString(shown.player2));
+    txtUser[3]->setText(ToQString(shown.player3));
+}
+
+bool FUserEdit::ValidateUserInput()
+{
+    mNewUser = UserRecord{};
+    mNewUser.userid = mCurUser.userid;
+    mNewUser.name = Trimmed(txtUser[0]->text());
+    mNewUser.player1 = Trimmed(txtUser[1]->text());
+    mNewUser.player2 = Trimmed(txtUser[2]->text());
+    mNewUser.player3 = Trimmed(txtUser[3]->text());
+
+    const std::optional<UserInputProblem> problem = CheckUserInput(mNewUser, false);
+    if (!problem)
+        return true;
+    mMessenger.MessageBox(problem->message, problem->title, MessageIcon::Exclamation);
+    txtUser[static_cast<std::size_t>(problem->field)]->setFocus();
+    return false;
+}
+
+void FUserEdit::cmdUserClick(int index)
+{
+    switch (index) {
+    case 0:
+        SaveUser();
+        break;
+    case 1:
+        DeleteSelectedUser();
+        break;
+    case 2:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void FUserEdit::SaveUser()
+{
+    if (!ValidateUserInput())
+        return;
+
+    if (mCurUser.userid != kNewUserItem && mNewUser.name != mCurUser.name) {
+        if (!AskYesNo(this, RenameQuestion(mCurUser.name, mNewUser.name), kRenameQuestionTitle)) {
+            txtUser[0]->setText(ToQString(mCurUser.name));
+            txtUser[0]->setFocus();
+            return;
+        }
+        const QString oldName = ToQString(mCurUser.name);
+        for (int row = 0; row < lstUser->count(); ++row)
+            if (lstUser->item(row)->text() == oldName)
+                lstUser->item(row)->setText(ToQString(mNewUser.name));
+    }
+
+    if (mCurUser.userid == kNewUserItem) {
+        mNewUser.userid = NewUserID(mGlobal, mMessenger);
+        if (mGlobal.gbDBError) {
+            UnloadAfterDatabaseFailure();
+            return;
+        }
+        if (mNewUser.userid == 0) {
+            txtUser[0]->setFocus();
+            return;
+        }
+    }
+
+    if (mNewUser.userid == mGlobal.glUserID) {
+        // The user playing: the table shows the new names at once, before the row is written.
+        mGlobal.gUser.name = mNewUser.name;
+        mGlobal.gUser.player1 = mNewUser.player1;
+        mGlobal.gUser.player2 = mNewUser.player2;
+        mGlobal.gUser.player3 = mNewUser.player3;
+        if (mCurrentUserChanged)
+            mCurrentUserChanged();
+    }
+
+    CountingMessenger counted(mMessenger);
+    if (SaveEditedUser(mGlobal, mNewUser, counted)) {
+        mMessenger.MessageBox("User record saved!", "Saving User Information", MessageIcon::Exclamation);
+        if (mCurUser.userid == kNewUserItem)
+            AddUserItem(ToQString(mNewUser.name), mNewUser.userid);
+    } else if (mGlobal.gbDBError) {
+        UnloadAfterDatabaseFailure();
+        return;
+    } else if (counted.shown == 0) {
+        // The row was opened but could not be stored; saying nothing would pass for success.
+        mMessenger.MessageBox("The user record could not be saved!", "Update Database", MessageIcon::Exclamation);
+    }
+    ClearUserFields();
+    EnableUserFields(false);
+}
+
+void FUserEdit::DeleteSelectedUser()
+{
+    if (mCurUser.userid == mGlobal.glUserID) {
+        mMessenger.MessageBox("You cannot delete yourself\r\nsince you are the current user!", "Delete User",
+                              MessageIcon::Exclamation);
+        return;
+    }
+    if (!AskYesNo(this, "Do you wish to delete\r\n" + mCurUser.name + " as a user?", "Delete User"))
+        return;
+
+    const bool deleted = ::DeleteUser(mGlobal, mCurUser.userid, mMessenger);
+    if (mGlobal.gbDBError) {
+        UnloadAfterDatabaseFailure();
+        return;
+    }
+    // A user whose row is still there stays in the list.
+    if (deleted) {
+        for (int row = 0; row < lstUser->count(); ++row) {
+            if (lstUser->item(row)->data(Qt::UserRole).toInt() == mCurUser.userid) {
+                const QSignalBlocker quiet(lstUser);
+                delete lstUser->takeItem(row);
+                break;
+            }
+        }
+    }
+    ClearUserFields();
+    EnableUserFields(false);
+}
+
+bool FUserEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        for (QLineEdit* box : txtUser)
+            if (watched == box)
+                box->selectAll();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> currentUserChanged, QWidget* parent)
+{
+    FUserEdit dialog(g, messenger, std::move(currentUserChanged), parent);
+    if (g.gbDBError)
+        return; // the database could not be opened: the dialog unloads before it shows
+    dialog.exec();
+}

@@ -1,0 +1,37 @@
+#pragma once
+// What the player dialog and the user editor share about a user's names: the checks of what was
+// typed, the question asked before an existing user is renamed, and the id of a new user.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/MGlobal.h"
+
+class Messenger;
+
+// The list's item number of "<New User>"; never a real user id.
+inline constexpr std::int32_t kNewUserItem = 9999;
+
+// The box a failed check points the user at.
+enum class UserField { Name, Player1, Player2, Player3, SkillLevel };
+
+struct UserInputProblem {
+    std::string message;
+    std::string title;
+    UserField field;
+};
+
+// Checks the trimmed names of `user` (and, with bCheckSkillLevel, its level) in the order the
+// user is told about them: a name that looks like "<New User>", then blank names, then names
+// longer than 12 characters, then an unknown level. Only the first problem is returned.
+std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bCheckSkillLevel);
+
+// The question asked before an existing user gets a new name.
+std::string RenameQuestion(const std::string& sOldName, const std::string& sNewName);
+inline constexpr char kRenameQuestionTitle[] = "User Name has changed...";
+
+// An id for a new user from the database's counter. 0 when none could be had: with gbDBError set
+// the caller closes and recovery follows; otherwise the user has been told why (here, unless the
+// data layer already explained it) and may try again.
+std::int32_t NewUserID(MGlobal& g, Messenger& messenger);
