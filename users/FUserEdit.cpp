@@ -185,7 +185,11 @@ void FUserEdit::lstUserClick()
         UnloadAfterDatabaseFailure();
         return;
     }
-    txtUser[mCurUser.userid == kNewUserItem ? 0 : 1]->setFocus();
+    // The box taking the focus has its text selected, ready to be typed over, even when the
+    // window itself is not the active one yet.
+    QLineEdit* box = txtUser[mCurUser.userid == kNewUserItem ? 0 : 1];
+    box->setFocus();
+    box->selectAll();
 }
 
 void FUserEdit::LoadUserForm()

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -36,4 +38,27 @@ inline QString LabelText(const QWidget& window, const QString& name)
 {
     const auto* label = window.findChild<QLabel*>(name);
     return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+// A question box and how it was answered.
+struct Question {
+    bool asked = false;
+    QString text;
+    QString title;
+    bool questionIcon = false;
+};
+
+// Answers the next message box with the given button, noting what it asked.
+inline void AnswerNextBox(Question& question, QMessageBox::StandardButton answer)
+{
+    WhenModal([&question, answer](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box == nullptr)
+            return;
+        question.asked = true;
+        question.text = box->text();
+        question.title = box->windowTitle();
+        question.questionIcon = box->icon() == QMessageBox::Question;
+        box->button(answer)->click();
+    });
 }

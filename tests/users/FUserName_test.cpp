@@ -101,29 +101,6 @@ UserNameResult Run(DatabaseFolder& folder, Step step, const std::string& caption
     return result;
 }
 
-// A question box and how it was answered.
-struct Question {
-    bool asked = false;
-    QString text;
-    QString title;
-    bool questionIcon = false;
-};
-
-// Answers the next message box with the given button, noting what it asked.
-void AnswerNextBox(Question& question, QMessageBox::StandardButton answer)
-{
-    WhenModal([&question, answer](QWidget* window) {
-        auto* box = qobject_cast<QMessageBox*>(window);
-        if (box == nullptr)
-            return;
-        question.asked = true;
-        question.text = box->text();
-        question.title = box->windowTitle();
-        question.questionIcon = box->icon() == QMessageBox::Question;
-        box->button(answer)->click();
-    });
-}
-
 const QStringList kDefaultOpponents{"Player 1", "Player 2", "Player 3"};
 
 } // namespace
