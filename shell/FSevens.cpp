@@ -300,7 +300,7 @@ void FSevens::closeEvent(QCloseEvent* event)
 void FSevens::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (picHelp->isVisible() && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (picHelp->isVisibleTo(this) && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         // While the help shows, its "&Close" answers both Enter and Escape.
         picHelp->cmdHelp()->click();
         return;
@@ -324,7 +324,7 @@ void FSevens::EndProgram()
 void FSevens::OnMouseMoved(double x, double y)
 {
     // Nothing sounds while the help lies over the table, and the pointer's place is not kept.
-    if (!mGame->State().mbUserTurn || picHelp->isVisible()) {
+    if (!mGame->State().mbUserTurn || picHelp->isVisibleTo(this)) {
         return;
     }
     const std::string_view cue = HoverCue(x, y, miMoveX, miMoveY, g.gbAnimalsOn);

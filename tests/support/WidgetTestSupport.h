@@ -19,6 +19,18 @@ template <class Step> void WhenModal(Step step)
     QTimer::singleShot(0, [step] { step(QApplication::activeModalWidget()); });
 }
 
+// Runs step with the next modal window once it has opened, however many turns of the event loop
+// that takes.
+inline void WhenModalOpens(std::function<void(QWidget*)> step)
+{
+    WhenModal([step](QWidget* dialog) {
+        if (dialog == nullptr)
+            WhenModalOpens(step);
+        else
+            step(dialog);
+    });
+}
+
 // Answers the next modal window, however many turns of the event loop it takes to open: read
 // looks at it, then it is closed.
 inline void AnswerNextDialog(std::function<void(QWidget*)> read)
