@@ -5,7 +5,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -15,6 +19,17 @@ int ClampToInt(std::chrono::milliseconds ms)
     if (ms.count() < 0)
         return 0;
     return ms.count() > INT_MAX ? INT_MAX : static_cast<int>(ms.count());
+}
+
+// True when the folder that holds the file takes new files. Every write puts a rollback
+// journal beside the file first, so a writable file in a folder that does not would fail
+// each write. Checked with the effective ids, as the engine's own file calls are.
+bool FolderTakesNewFiles(const std::string& path)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty())
+        folder = "."; // a bare file name lives in the current folder
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 } // namespace
@@ -39,9 +54,10 @@ Database::Database(const std::string& path, const std::string& password, OpenMod
             // Neither the open nor the key looks at the file. Reading once makes a wrong
             // password, a file that is no database or a lock held elsewhere fail here.
             exec("SELECT count(*) FROM sqlite_master");
-            // A file the engine could only open for reading would fail every later write,
-            // and those failures go unreported; refuse it now.
-            if (sqlite3_db_readonly(mDb, "main") == 1)
+            // A file the engine could only open for reading, or one in a folder where its
+            // journal cannot be made, would fail every later write, and those failures go
+            // unreported; refuse it now.
+            if (sqlite3_db_readonly(mDb, "main") == 1 || !FolderTakesNewFiles(path))
                 throw DatabaseError(SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY));
         }
     } catch (...) {

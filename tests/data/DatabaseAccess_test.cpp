@@ -188,10 +188,27 @@ private:
     bool mDropped = false;
 };
 
-TEST_F(OpenFailure, ReadOnlyFile)
+// Every write needs the file and, for its rollback journal, the folder: a file the user may
+// only read, or one in a folder the user may not write, fails at open with the same message.
+struct RightsCase {
+    const char* name;
+    mode_t fileMode;
+    mode_t folderMode;
+    bool opens;
+};
+
+class OpenWithOrdinaryRights : public GameDatabaseTest,
+                               public ::testing::WithParamInterface<RightsCase> {
+protected:
+    // Without this an ordinary user running the suite could not empty the folder.
+    void TearDown() override { chmod(folder.path().c_str(), 0700); }
+};
+
+TEST_P(OpenWithOrdinaryRights, RefusesWhatCouldNotBeWritten)
 {
-    ASSERT_EQ(chmod(folder.file("MoxBil.mdb").c_str(), 0444), 0);
-    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    const RightsCase& c = GetParam();
+    ASSERT_EQ(chmod(folder.file("MoxBil.mdb").c_str(), c.fileMode), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
     std::int32_t id = -1;
     {
         OrdinaryUserRights rights;
@@ -201,12 +218,25 @@ TEST_F(OpenFailure, ReadOnlyFile)
         id = GetNextUserID(g, messenger);
     }
 
+    if (c.opens) {
+        EXPECT_EQ(id, 1);
+        EXPECT_FALSE(g.gbDBError);
+        EXPECT_TRUE(messenger.messages.empty());
+        return;
+    }
     EXPECT_EQ(id, 0);
     EXPECT_TRUE(g.gbDBError);
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0].text, "8: attempt to write a readonly database");
     EXPECT_EQ(messenger.messages[0].title, "GetNextUserID");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OpenWithOrdinaryRights,
+    ::testing::Values(RightsCase{"ReadOnlyFile", 0444, 0755, false},
+                      RightsCase{"FolderThatCannotBeWritten", 0666, 0555, false},
+                      RightsCase{"WritableFileAndFolder", 0666, 0777, true}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GameDatabaseTest, StartCheckFindsTheDatabase)
 {

@@ -18,6 +18,8 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(TranslateSql, DeleteStarBecomesPlainDelete)
 {
     struct {
@@ -130,6 +132,33 @@ TEST_F(GameDatabaseTest, ErrorsCarryTheEngineNumberAndMessage)
         EXPECT_EQ(e.number(), 1);
         EXPECT_EQ(e.description(), "no such table: nothing");
     }
+}
+
+// The open also looks at the file's folder: a relative path, even a bare file name, names a
+// folder that is there and writable.
+TEST_F(GameDatabaseTest, OpensAtARelativePath)
+{
+    const fs::path where(folder.path());
+    const struct {
+        const char* name;
+        fs::path workingFolder;
+        std::string path;
+    } cases[] = {
+        {"BareFileName", where, "MoxBil.mdb"},
+        {"FolderAndName", where.parent_path(), where.filename().string() + "/MoxBil.mdb"},
+    };
+    const fs::path before = fs::current_path();
+    for (const auto& c : cases) {
+        fs::current_path(c.workingFolder);
+        try {
+            Database relative(c.path, GameDatabasePassword());
+            relative.exec("UPDATE system SET nextuserid = nextuserid + 1");
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << c.name << ": " << e.number() << ": " << e.description();
+        }
+        fs::current_path(before);
+    }
+    EXPECT_EQ(nextUserID(), 3);
 }
 
 // Runs a command with the given standard input; returns its exit status and output.
