@@ -154,6 +154,12 @@ TEST_F(OpenFailure, FileThatIsNoDatabase)
     expectOpenFailure(26, "file is encrypted or is not a database");
 }
 
+TEST_F(OpenFailure, FileWithoutTheGamesTables)
+{
+    WriteFile(folder.file("MoxBil.mdb"), "");
+    expectOpenFailure(26, "file is encrypted or is not a database");
+}
+
 TEST_F(OpenFailure, WrongPassword)
 {
     fs::remove(folder.file("MoxBil.mdb"));

@@ -219,7 +219,7 @@ TEST_F(TopTenTest, ClearEmptiesTheTable)
 
 TEST_F(TopTenTest, RecordsetFailuresCarryTheRoutinesTitle)
 {
-    sql("DROP TABLE topten");
+    damageTable("topten");
 
     TopTenLoad(g, list, messenger);
     LoadList(g, messenger);
@@ -228,7 +228,7 @@ TEST_F(TopTenTest, RecordsetFailuresCarryTheRoutinesTitle)
 
     ASSERT_EQ(messenger.messages.size(), 3u);
     EXPECT_EQ(messenger.messages[0],
-              (RecordedMessage{"no such table: topten", "TopTenLoad", MessageIcon::Exclamation}));
+              (RecordedMessage{"database disk image is malformed", "TopTenLoad", MessageIcon::Exclamation}));
     EXPECT_EQ(messenger.messages[1].title, "TopTenLoad");
     EXPECT_EQ(messenger.messages[2].title, "TopTenSave");
     EXPECT_FALSE(g.gbDBError);

@@ -157,7 +157,7 @@ TEST_F(UserTable, PlayerDataReadsEveryColumnInTableOrder)
 
 TEST_F(UserTable, UnreadableTableIsReportedUnderTheRoutinesName)
 {
-    sql("DROP TABLE user");
+    damageTable("user");
 
     const PlayerData data = GetPlayerData(g, messenger);
 
@@ -165,7 +165,7 @@ TEST_F(UserTable, UnreadableTableIsReportedUnderTheRoutinesName)
     EXPECT_FALSE(g.gbDBError);
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
-              (RecordedMessage{"no such table: user", "GetPlayerData", MessageIcon::Exclamation}));
+              (RecordedMessage{"database disk image is malformed", "GetPlayerData", MessageIcon::Exclamation}));
 }
 
 TEST_F(UserTable, UpdateDatabaseAddsThenEditsByID)
@@ -292,7 +292,7 @@ TEST_F(UserTable, EditorLoadsSavesAndDeletes)
 
 TEST_F(UserTable, EditorFailuresCarryTheirTitles)
 {
-    sql("DROP TABLE user");
+    damageTable("user");
 
     EXPECT_FALSE(SaveEditedUser(g, player(1, "A"), messenger));
     EXPECT_FALSE(DeleteUser(g, 1, messenger));
