@@ -26,6 +26,9 @@ std::string Upper(const std::string& s)
     return UpperCase(s);
 }
 
+// Folders are compared without regard to case, as on the system the program was first
+// written for; the messages name a file as it is held, since here case tells files apart.
+
 // A failed open whose file is there: the error itself, under the routine's name.
 TEST_F(ProgramFolderTest, IsValidPathWithTheFilePresentShowsTheError)
 {
@@ -51,7 +54,7 @@ TEST_F(ProgramFolderTest, IsValidPathMissingInTheProgramFolderClosesSevens)
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Cannot locate the current database..." + kCrLf +
-                                   Upper(g.gsDBPath + "/MoxBil.mdb") + "!" + kCrLf + kCrLf +
+                                   g.gsDBPath + "/MoxBil.mdb!" + kCrLf + kCrLf +
                                    "Closing Sevens",
                                "Fatal Error", MessageIcon::Exclamation}));
     EXPECT_FALSE(g.gbDBSwitch);
@@ -67,9 +70,9 @@ TEST_F(ProgramFolderTest, IsValidPathMissingEverywhereSaysSoTwice)
     ASSERT_EQ(messenger.messages.size(), 2u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Cannot locate the current database..." + kCrLf +
-                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   folder.path() + "/games/MoxBil.mdb" + "!" + kCrLf +
                                    kCrLf + "or the default database..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb"),
+                                   folder.path() + "/MoxBil.mdb",
                                "SaveUserData", MessageIcon::Exclamation}));
     EXPECT_EQ(messenger.messages[1],
               (RecordedMessage{"Sevens cannot operate unless it has" + kCrLf +
@@ -259,9 +262,9 @@ TEST_F(GameDatabaseTest, StartCheckSwitchesToTheProgramFolder)
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Unable to locate database file..." + kCrLf +
-                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   folder.path() + "/games/MoxBil.mdb" + "!" + kCrLf +
                                    kCrLf + "Switching to database file..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb") + ".",
+                                   folder.path() + "/MoxBil.mdb.",
                                "Database Path", MessageIcon::Exclamation}));
     EXPECT_EQ(g.gsDBPath, folder.path());
 }
@@ -275,9 +278,9 @@ TEST_F(ProgramFolderTest, StartCheckWithNoDatabaseAnywhereEnds)
     ASSERT_EQ(messenger.messages.size(), 2u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Unable to locate database file..." + kCrLf +
-                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   folder.path() + "/games/MoxBil.mdb" + "!" + kCrLf +
                                    kCrLf + "or application database file..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb") + ".",
+                                   folder.path() + "/MoxBil.mdb.",
                                "Database Path", MessageIcon::Exclamation}));
     EXPECT_EQ(messenger.messages[1],
               (RecordedMessage{"Closing Sevens.", "Fatal Error", MessageIcon::Exclamation}));
@@ -292,8 +295,7 @@ TEST_F(ProgramFolderTest, StartCheckOnTheProgramFolderInOtherCaseEnds)
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Unable to locate database file..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb") + "!" + kCrLf + kCrLf +
-                                   "Closing Sevens.",
+                                   g.gsDBPath + "/MoxBil.mdb!" + kCrLf + kCrLf + "Closing Sevens.",
                                "Fatal Error", MessageIcon::Exclamation}));
 }
 
