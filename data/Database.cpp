@@ -1,12 +1,20 @@
 #include "data/Database.h"
 
 #include "data/DatabaseError.h"
+#include "data/Schema.h"
 #include "data/Statement.h"
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <string>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -15,6 +23,31 @@ int ClampToInt(std::chrono::milliseconds ms)
     if (ms.count() < 0)
         return 0;
     return ms.count() > INT_MAX ? INT_MAX : static_cast<int>(ms.count());
+}
+
+// True when the folder that holds the file takes new files. Every write puts a rollback
+// journal beside the file first, so a writable file in a folder that does not would fail
+// each write. Checked with the effective ids, as the engine's own file calls are.
+bool FolderTakesNewFiles(const std::string& path)
+{
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty())
+        folder = "."; // a bare file name lives in the current folder
+    return faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// How many of the game's tables the file holds; names compare without regard to case, as
+// the engine's own look-up of a table does.
+std::int64_t GameTablesPresent(Database& db)
+{
+    Statement tables(db, "SELECT count(*) FROM sqlite_master "
+                         "WHERE type = 'table' AND name COLLATE NOCASE IN (?, ?, ?, ?)");
+    static_assert(kGameTables.size() == 4, "one parameter a table");
+    int index = 1;
+    for (std::string_view table : kGameTables)
+        tables.bind(index++, std::string(table));
+    tables.executeStep();
+    return std::get<std::int64_t>(tables.column(0));
 }
 
 } // namespace
@@ -37,11 +70,15 @@ Database::Database(const std::string& path, const std::string& password, OpenMod
         check(sqlite3_busy_timeout(mDb, ClampToInt(busyTimeout)));
         if (mode == OpenMode::ExistingReadWrite) {
             // Neither the open nor the key looks at the file. Reading once makes a wrong
-            // password, a file that is no database or a lock held elsewhere fail here.
-            exec("SELECT count(*) FROM sqlite_master");
-            // A file the engine could only open for reading would fail every later write,
-            // and those failures go unreported; refuse it now.
-            if (sqlite3_db_readonly(mDb, "main") == 1)
+            // password, a file that is no database or a lock held elsewhere fail here. A file
+            // without the game's tables (an empty file reads as a new, empty database) would
+            // fail every later step with "no such table": it is no game database either.
+            if (GameTablesPresent(*this) != static_cast<std::int64_t>(kGameTables.size()))
+                throw DatabaseError(SQLITE_NOTADB, sqlite3_errstr(SQLITE_NOTADB));
+            // A file the engine could only open for reading, or one in a folder where its
+            // journal cannot be made, would fail every later write, and those failures go
+            // unreported; refuse it now.
+            if (sqlite3_db_readonly(mDb, "main") == 1 || !FolderTakesNewFiles(path))
                 throw DatabaseError(SQLITE_READONLY, sqlite3_errstr(SQLITE_READONLY));
         }
     } catch (...) {

@@ -9,9 +9,11 @@
 struct sqlite3;
 
 enum class OpenMode {
-    // The file must exist; it is opened for reading and writing and shared with other
-    // connections. A wrong password, a file that is no database, a lock held too long or a
-    // file that cannot be written all fail here, not at the first statement.
+    // The game's database file: it must exist and hold the four game tables; it is opened for
+    // reading and writing and shared with other connections. A wrong password, a file that is
+    // no database or lacks a game table (SQLITE_NOTADB for both), a lock held too long, a file
+    // that cannot be written or one in a folder that takes no new files (SQLITE_READONLY for
+    // both) all fail here, not at the first statement.
     ExistingReadWrite,
     // A new, empty file (used only to make a fresh game database).
     Create,

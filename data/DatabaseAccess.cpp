@@ -55,6 +55,15 @@ std::string UpperCase(std::string_view s)
     return out;
 }
 
+std::string DisplayPath(std::string_view sPath)
+{
+#ifdef _WIN32
+    return UpperCase(sPath);
+#else
+    return std::string(sPath);
+#endif
+}
+
 std::string TrimBlanks(std::string_view s)
 {
     const std::size_t first = s.find_first_not_of(' ');
@@ -91,7 +100,7 @@ void IsValidPath(MGlobal& g, std::int32_t lErrNumber, std::string sErrDesc, std:
         }
         if (sameFolder) {
             messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
-                                     UpperCase(current) + "!" + kCrLf + kCrLf + "Closing Sevens",
+                                     DisplayPath(current) + "!" + kCrLf + kCrLf + "Closing Sevens",
                                  "Fatal Error", MessageIcon::Exclamation);
             g.gbDBSwitch = false;
             return;
@@ -99,8 +108,8 @@ void IsValidPath(MGlobal& g, std::int32_t lErrNumber, std::string sErrDesc, std:
         const std::string fallback = DatabaseFilePath(g.gsAppPath);
         if (!OrdinaryFileExists(fallback)) {
             messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
-                                     UpperCase(current) + "!" + kCrLf + kCrLf +
-                                     "or the default database..." + kCrLf + UpperCase(fallback),
+                                     DisplayPath(current) + "!" + kCrLf + kCrLf +
+                                     "or the default database..." + kCrLf + DisplayPath(fallback),
                                  sProcName, MessageIcon::Exclamation);
             messenger.MessageBox(std::string("Sevens cannot operate unless it has") + kCrLf +
                                      "access to the database file MoxBil.mdb!" + kCrLf + kCrLf +

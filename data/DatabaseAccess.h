@@ -34,8 +34,12 @@ std::string DatabaseFilePath(const std::string& sFolder);
 // Throws std::filesystem::filesystem_error when the look-up itself fails.
 bool OrdinaryFileExists(const std::string& sPath);
 
-// ASCII upper case, as the program compares and shows paths.
+// ASCII upper case, as the program compares paths.
 std::string UpperCase(std::string_view s);
+// A path as the messages show it: upper case where the file system ignores case (the way the
+// program always showed it there), and as it is where case tells two files apart, so that the
+// message names the file that was looked for.
+std::string DisplayPath(std::string_view sPath);
 // Without the surrounding blanks.
 std::string TrimBlanks(std::string_view s);
 

@@ -47,18 +47,19 @@ bool CheckDatabaseAtStart(MGlobal& g, Messenger& messenger)
 
     const std::string fallback = DatabaseFilePath(g.gsAppPath);
     const std::string missing =
-        std::string("Unable to locate database file...") + kCrLf + UpperCase(current) + "!" + kCrLf + kCrLf;
+        std::string("Unable to locate database file...") + kCrLf + DisplayPath(current) + "!" + kCrLf + kCrLf;
     if (UpperCase(current) == UpperCase(fallback)) {
         messenger.MessageBox(missing + "Closing Sevens.", "Fatal Error", MessageIcon::Exclamation);
         return false;
     }
     if (!ExistsForStart(fallback)) {
-        messenger.MessageBox(missing + "or application database file..." + kCrLf + UpperCase(fallback) + ".",
+        messenger.MessageBox(missing + "or application database file..." + kCrLf +
+                                 DisplayPath(fallback) + ".",
                              "Database Path", MessageIcon::Exclamation);
         messenger.MessageBox("Closing Sevens.", "Fatal Error", MessageIcon::Exclamation);
         return false;
     }
-    messenger.MessageBox(missing + "Switching to database file..." + kCrLf + UpperCase(fallback) + ".",
+    messenger.MessageBox(missing + "Switching to database file..." + kCrLf + DisplayPath(fallback) + ".",
                          "Database Path", MessageIcon::Exclamation);
     g.gsDBPath = g.gsAppPath;
     return true;

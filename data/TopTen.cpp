@@ -6,7 +6,6 @@
 #include "data/RecordsetSteps.h"
 #include "data/Transaction.h"
 
-#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -42,27 +41,24 @@ std::string CurrentDateTime()
     return text;
 }
 
-void TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger)
+bool TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger)
 {
+    mTopTen.fill(TopTenEntry{std::string(), 0, CurrentDateTime()});
+
     const std::string procName = "TopTenLoad";
     auto db = OpenGameDatabase(g, procName, messenger);
     if (!db)
-        return;
+        return false;
 
     ErrorTrap trap;
     std::optional<Recordset> rs;
     OpenRecordset(trap, rs, *db, "SELECT * FROM topten ORDER BY score DESC");
     if (trap.reportIfFailed(procName, messenger))
-        return;
+        return false;
 
-    std::size_t filled = 0;
-    if (!(rs->bof() && rs->eof())) {
+    if (!(rs->bof() && rs->eof()))
         ReadRows(*rs, mTopTen, true, trap);
-        filled = std::min(rs->rowCount(), mTopTen.size());
-    }
-    const std::string now = CurrentDateTime();
-    for (std::size_t row = filled; row < kListRows; ++row)
-        mTopTen[row] = TopTenEntry{std::string(), 0, now};
+    return !trap.failed();
 }
 
 bool CheckTopTen(MGlobal& g, TopTenList& mTopTen, const std::function<void()>& showHighScore)

@@ -21,8 +21,10 @@ inline constexpr std::int16_t kHighScore = 500;
 std::string CurrentDateTime();
 
 // Loads the list, best score first; rows the table does not fill become empty entries (no
-// name, score 0, dated now). Error title "TopTenLoad".
-void TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger);
+// name, score 0, dated now). Every row starts empty, so a list that could not be read leaves
+// nothing of the previous game's list to be written back. True when the whole list was read.
+// Error title "TopTenLoad".
+bool TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger);
 
 // Puts the winner's score, gStandings[0].Funds, into the list at the first row whose score it
 // beats (strictly), moving the rows below down by one; the old row 9 drops out. Sets
@@ -32,7 +34,8 @@ void TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger);
 bool CheckTopTen(MGlobal& g, TopTenList& mTopTen, const std::function<void()>& showHighScore);
 
 // Replaces the table with rows 0..9 of the list, empty ones included, in one transaction: the
-// old list stays whole when any row cannot be stored. True when the new list was stored.
+// old list stays whole when any row cannot be stored. True when the new list was stored; false
+// when the open, the emptying of the table, the record set, any row or the commit failed.
 // Error title "TopTenSave".
 bool TopTenSave(MGlobal& g, const TopTenList& mTopTen, Messenger& messenger);
 

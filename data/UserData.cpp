@@ -47,22 +47,78 @@ PlayerData ReadAllUsers(MGlobal& g, const std::string& sProcName, Messenger& mes
     return data;
 }
 
-// Sets the game columns of the row being added or edited.
-void SetGameColumns(Recordset& rs, const UserRecord& user, ErrorTrap& trap)
+// Which of the user's columns a writer changes on a row that is there already.
+struct UserColumns {
+    bool name = false;
+    bool opponents = false; // player1..player3
+    bool totals = false;    // skilllevel, numgames, winnings
+};
+
+constexpr UserColumns kEveryColumn{.name = true, .opponents = true, .totals = true};
+
+// How the row to be written is found: by its userid, or by the trimmed name with letters'
+// case ignored.
+enum class FindUserBy { Id, Name };
+
+// One way of storing a user row: the player dialog's, the game's end's, the user editor's.
+struct UserRowWrite {
+    const char* procName;
+    FindUserBy findBy;
+    // What is written. A new row starts with every column of it; its userid is set only when
+    // the row was looked for by id.
+    UserRecord values;
+    UserColumns edited;
+};
+
+void SetColumns(Recordset& rs, const UserRecord& user, const UserColumns& columns, ErrorTrap& trap)
 {
-    trap.run([&] { rs.setField("player1", user.player1); });
-    trap.run([&] { rs.setField("player2", user.player2); });
-    trap.run([&] { rs.setField("player3", user.player3); });
-    trap.run([&] { rs.setField("skilllevel", user.skilllevel); });
-    trap.run([&] { rs.setField("numgames", std::int64_t{user.numgames}); });
-    trap.run([&] { rs.setField("winnings", std::int64_t{user.winnings}); });
+    if (columns.name)
+        trap.run([&] { rs.setField("name", user.name); });
+    if (columns.opponents) {
+        trap.run([&] { rs.setField("player1", user.player1); });
+        trap.run([&] { rs.setField("player2", user.player2); });
+        trap.run([&] { rs.setField("player3", user.player3); });
+    }
+    if (columns.totals) {
+        trap.run([&] { rs.setField("skilllevel", user.skilllevel); });
+        trap.run([&] { rs.setField("numgames", std::int64_t{user.numgames}); });
+        trap.run([&] { rs.setField("winnings", std::int64_t{user.winnings}); });
+    }
 }
 
-// The user's row, open for editing (or, when there is none, for adding it).
-void OpenUserForUpdate(ErrorTrap& trap, std::optional<Recordset>& rs, Database& db, std::int32_t userid)
+// Finds the row, adds it when there is none, and stores it. A failed open goes through
+// OpenGameDatabase; a record set that cannot be opened is shown under the routine's name;
+// later failures are not shown, but a row not wholly stored gives false.
+bool WriteUserRow(MGlobal& g, const UserRowWrite& write, Messenger& messenger)
 {
-    OpenRecordset(trap, rs, db, "SELECT * FROM user where userid = ?", {std::int64_t{userid}},
-                  RecordsetKind::Updatable);
+    auto db = OpenGameDatabase(g, write.procName, messenger);
+    if (!db)
+        return false;
+
+    const UserRecord& user = write.values;
+    ErrorTrap trap;
+    std::optional<Recordset> rs;
+    if (write.findBy == FindUserBy::Id)
+        OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE userid = ?", {std::int64_t{user.userid}},
+                      RecordsetKind::Updatable);
+    else
+        // Names compare without regard to case, as the desktop engine compared text.
+        OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE name = ? COLLATE NOCASE",
+                      {TrimBlanks(user.name)}, RecordsetKind::Updatable);
+    if (trap.reportIfFailed(write.procName, messenger))
+        return false;
+
+    if (rs->bof() && rs->eof()) {
+        trap.run([&] { rs->addNew(); });
+        if (write.findBy == FindUserBy::Id)
+            trap.run([&] { rs->setField("userid", std::int64_t{user.userid}); });
+        SetColumns(*rs, user, kEveryColumn, trap);
+    } else {
+        trap.run([&] { rs->edit(); });
+        SetColumns(*rs, user, write.edited, trap);
+    }
+    // Telling the caller "stored" after a failed step would lie.
+    return trap.run([&] { rs->update(); }) && !trap.failed();
 }
 
 } // namespace
@@ -109,65 +165,27 @@ PlayerData LoadUserList(MGlobal& g, Messenger& messenger)
     return ReadAllUsers(g, "Load User List", messenger);
 }
 
-void UpdateDatabase(MGlobal& g, Messenger& messenger)
+bool UpdateDatabase(MGlobal& g, Messenger& messenger)
 {
-    const std::string procName = "UpdateDatabase";
-    auto db = OpenGameDatabase(g, procName, messenger);
-    if (!db)
-        return;
-
-    const UserRecord& user = g.gUser;
-    ErrorTrap trap;
-    std::optional<Recordset> rs;
-    OpenUserForUpdate(trap, rs, *db, user.userid);
-    if (trap.reportIfFailed(procName, messenger))
-        return;
-
-    if (rs->bof() && rs->eof()) {
-        trap.run([&] { rs->addNew(); });
-        trap.run([&] { rs->setField("userid", std::int64_t{user.userid}); });
-    } else {
-        trap.run([&] { rs->edit(); });
-    }
-    trap.run([&] { rs->setField("name", user.name); });
-    SetGameColumns(*rs, user, trap);
-    trap.run([&] { rs->update(); });
+    return WriteUserRow(g,
+                        {.procName = "UpdateDatabase",
+                         .findBy = FindUserBy::Id,
+                         .values = g.gUser,
+                         .edited = kEveryColumn},
+                        messenger);
 }
 
-void SaveUserData(MGlobal& g, Messenger& messenger)
+bool SaveUserData(MGlobal& g, Messenger& messenger)
 {
-    const std::string procName = "SaveUserData";
-    auto db = OpenGameDatabase(g, procName, messenger);
-    if (!db)
-        return;
-
-    const UserRecord& user = g.gUser;
     // Two users may share a name: the id is what tells them apart. The name is only the way
-    // to a user who never got an id.
-    const bool byId = user.userid > 0;
-    ErrorTrap trap;
-    std::optional<Recordset> rs;
-    if (byId)
-        OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE userid = ?",
-                      {std::int64_t{user.userid}}, RecordsetKind::Updatable);
-    else
-        // Names compare without regard to case, as the desktop engine compared text.
-        OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE name = ? COLLATE NOCASE",
-                      {TrimBlanks(user.name)}, RecordsetKind::Updatable);
-    if (trap.reportIfFailed(procName, messenger))
-        return;
-
-    if (rs->bof() && rs->eof()) {
-        trap.run([&] { rs->addNew(); });
-        // The new row keeps the name as held, blanks included.
-        trap.run([&] { rs->setField("name", user.name); });
-        if (byId)
-            trap.run([&] { rs->setField("userid", std::int64_t{user.userid}); });
-    } else {
-        trap.run([&] { rs->edit(); });
-    }
-    SetGameColumns(*rs, user, trap);
-    trap.run([&] { rs->update(); });
+    // to a user who never got an id; a row found by it keeps its name as stored, and a new one
+    // takes the name as held, blanks included.
+    return WriteUserRow(g,
+                        {.procName = "SaveUserData",
+                         .findBy = g.gUser.userid > 0 ? FindUserBy::Id : FindUserBy::Name,
+                         .values = g.gUser,
+                         .edited = {.opponents = true, .totals = true}},
+                        messenger);
 }
 
 std::optional<UserRecord> LoadUserForm(MGlobal& g, std::int32_t lUserID, Messenger& messenger)
@@ -189,35 +207,17 @@ std::optional<UserRecord> LoadUserForm(MGlobal& g, std::int32_t lUserID, Messeng
 
 bool SaveEditedUser(MGlobal& g, const UserRecord& user, Messenger& messenger)
 {
-    const std::string procName = "Update Database";
-    auto db = OpenGameDatabase(g, procName, messenger);
-    if (!db)
-        return false;
-
-    ErrorTrap trap;
-    std::optional<Recordset> rs;
-    OpenUserForUpdate(trap, rs, *db, user.userid);
-    if (trap.reportIfFailed(procName, messenger))
-        return false;
-
     // The editor changes names only; a new user starts with no games at the easy level.
-    if (rs->bof() && rs->eof()) {
-        trap.run([&] {
-            rs->addNew();
-            rs->setField("userid", std::int64_t{user.userid});
-            rs->setField("skilllevel", std::string("Easy"));
-            rs->setField("numgames", std::int64_t{0});
-            rs->setField("winnings", std::int64_t{0});
-        });
-    } else {
-        trap.run([&] { rs->edit(); });
-    }
-    trap.run([&] { rs->setField("name", user.name); });
-    trap.run([&] { rs->setField("player1", user.player1); });
-    trap.run([&] { rs->setField("player2", user.player2); });
-    trap.run([&] { rs->setField("player3", user.player3); });
-    // Telling the user "saved" after a failed store would lie.
-    return trap.run([&] { rs->update(); }) && !trap.failed();
+    UserRecord values = user;
+    values.skilllevel = "Easy";
+    values.numgames = 0;
+    values.winnings = 0;
+    return WriteUserRow(g,
+                        {.procName = "Update Database",
+                         .findBy = FindUserBy::Id,
+                         .values = values,
+                         .edited = {.name = true, .opponents = true}},
+                        messenger);
 }
 
 bool DeleteUser(MGlobal& g, std::int32_t lUserID, Messenger& messenger)

@@ -27,13 +27,16 @@ std::int32_t GetNextUserID(MGlobal& g, Messenger& messenger);
 // The player dialog's user list (error title "GetPlayerData").
 PlayerData GetPlayerData(MGlobal& g, Messenger& messenger);
 
+// The three writers of a user row below return true when the row was stored whole.
+
 // Writes gUser under its userid, adding the row when there is none (error title
 // "UpdateDatabase").
-void UpdateDatabase(MGlobal& g, Messenger& messenger);
+bool UpdateDatabase(MGlobal& g, Messenger& messenger);
 
-// Writes gUser after a game: found by userid when gUser has one (> 0), otherwise by its
-// trimmed name; a user not found gets a new row (error title "SaveUserData").
-void SaveUserData(MGlobal& g, Messenger& messenger);
+// Writes gUser's opponents and totals after a game: found by userid when gUser has one (> 0),
+// otherwise by its trimmed name, and a found row keeps its name; a user not found gets a new
+// row with gUser's name as held (error title "SaveUserData").
+bool SaveUserData(MGlobal& g, Messenger& messenger);
 
 // The user editor's routines.
 // Its list of users (error title "Load User List").

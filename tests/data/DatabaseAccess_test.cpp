@@ -26,6 +26,9 @@ std::string Upper(const std::string& s)
     return UpperCase(s);
 }
 
+// Folders are compared without regard to case, as on the system the program was first
+// written for; the messages name a file as it is held, since here case tells files apart.
+
 // A failed open whose file is there: the error itself, under the routine's name.
 TEST_F(ProgramFolderTest, IsValidPathWithTheFilePresentShowsTheError)
 {
@@ -51,7 +54,7 @@ TEST_F(ProgramFolderTest, IsValidPathMissingInTheProgramFolderClosesSevens)
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Cannot locate the current database..." + kCrLf +
-                                   Upper(g.gsDBPath + "/MoxBil.mdb") + "!" + kCrLf + kCrLf +
+                                   g.gsDBPath + "/MoxBil.mdb!" + kCrLf + kCrLf +
                                    "Closing Sevens",
                                "Fatal Error", MessageIcon::Exclamation}));
     EXPECT_FALSE(g.gbDBSwitch);
@@ -67,9 +70,9 @@ TEST_F(ProgramFolderTest, IsValidPathMissingEverywhereSaysSoTwice)
     ASSERT_EQ(messenger.messages.size(), 2u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Cannot locate the current database..." + kCrLf +
-                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   folder.path() + "/games/MoxBil.mdb" + "!" + kCrLf +
                                    kCrLf + "or the default database..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb"),
+                                   folder.path() + "/MoxBil.mdb",
                                "SaveUserData", MessageIcon::Exclamation}));
     EXPECT_EQ(messenger.messages[1],
               (RecordedMessage{"Sevens cannot operate unless it has" + kCrLf +
@@ -154,6 +157,12 @@ TEST_F(OpenFailure, FileThatIsNoDatabase)
     expectOpenFailure(26, "file is encrypted or is not a database");
 }
 
+TEST_F(OpenFailure, FileWithoutTheGamesTables)
+{
+    WriteFile(folder.file("MoxBil.mdb"), "");
+    expectOpenFailure(26, "file is encrypted or is not a database");
+}
+
 TEST_F(OpenFailure, WrongPassword)
 {
     fs::remove(folder.file("MoxBil.mdb"));
@@ -188,10 +197,27 @@ private:
     bool mDropped = false;
 };
 
-TEST_F(OpenFailure, ReadOnlyFile)
+// Every write needs the file and, for its rollback journal, the folder: a file the user may
+// only read, or one in a folder the user may not write, fails at open with the same message.
+struct RightsCase {
+    const char* name;
+    mode_t fileMode;
+    mode_t folderMode;
+    bool opens;
+};
+
+class OpenWithOrdinaryRights : public GameDatabaseTest,
+                               public ::testing::WithParamInterface<RightsCase> {
+protected:
+    // Without this an ordinary user running the suite could not empty the folder.
+    void TearDown() override { chmod(folder.path().c_str(), 0700); }
+};
+
+TEST_P(OpenWithOrdinaryRights, RefusesWhatCouldNotBeWritten)
 {
-    ASSERT_EQ(chmod(folder.file("MoxBil.mdb").c_str(), 0444), 0);
-    ASSERT_EQ(chmod(folder.path().c_str(), 0755), 0);
+    const RightsCase& c = GetParam();
+    ASSERT_EQ(chmod(folder.file("MoxBil.mdb").c_str(), c.fileMode), 0);
+    ASSERT_EQ(chmod(folder.path().c_str(), c.folderMode), 0);
     std::int32_t id = -1;
     {
         OrdinaryUserRights rights;
@@ -201,12 +227,25 @@ TEST_F(OpenFailure, ReadOnlyFile)
         id = GetNextUserID(g, messenger);
     }
 
+    if (c.opens) {
+        EXPECT_EQ(id, 1);
+        EXPECT_FALSE(g.gbDBError);
+        EXPECT_TRUE(messenger.messages.empty());
+        return;
+    }
     EXPECT_EQ(id, 0);
     EXPECT_TRUE(g.gbDBError);
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0].text, "8: attempt to write a readonly database");
     EXPECT_EQ(messenger.messages[0].title, "GetNextUserID");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, OpenWithOrdinaryRights,
+    ::testing::Values(RightsCase{"ReadOnlyFile", 0444, 0755, false},
+                      RightsCase{"FolderThatCannotBeWritten", 0666, 0555, false},
+                      RightsCase{"WritableFileAndFolder", 0666, 0777, true}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(GameDatabaseTest, StartCheckFindsTheDatabase)
 {
@@ -223,9 +262,9 @@ TEST_F(GameDatabaseTest, StartCheckSwitchesToTheProgramFolder)
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Unable to locate database file..." + kCrLf +
-                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   folder.path() + "/games/MoxBil.mdb" + "!" + kCrLf +
                                    kCrLf + "Switching to database file..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb") + ".",
+                                   folder.path() + "/MoxBil.mdb.",
                                "Database Path", MessageIcon::Exclamation}));
     EXPECT_EQ(g.gsDBPath, folder.path());
 }
@@ -239,9 +278,9 @@ TEST_F(ProgramFolderTest, StartCheckWithNoDatabaseAnywhereEnds)
     ASSERT_EQ(messenger.messages.size(), 2u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Unable to locate database file..." + kCrLf +
-                                   Upper(folder.path() + "/games/MoxBil.mdb") + "!" + kCrLf +
+                                   folder.path() + "/games/MoxBil.mdb" + "!" + kCrLf +
                                    kCrLf + "or application database file..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb") + ".",
+                                   folder.path() + "/MoxBil.mdb.",
                                "Database Path", MessageIcon::Exclamation}));
     EXPECT_EQ(messenger.messages[1],
               (RecordedMessage{"Closing Sevens.", "Fatal Error", MessageIcon::Exclamation}));
@@ -256,8 +295,7 @@ TEST_F(ProgramFolderTest, StartCheckOnTheProgramFolderInOtherCaseEnds)
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
               (RecordedMessage{"Unable to locate database file..." + kCrLf +
-                                   Upper(folder.path() + "/MoxBil.mdb") + "!" + kCrLf + kCrLf +
-                                   "Closing Sevens.",
+                                   g.gsDBPath + "/MoxBil.mdb!" + kCrLf + kCrLf + "Closing Sevens.",
                                "Fatal Error", MessageIcon::Exclamation}));
 }
 

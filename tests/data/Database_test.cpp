@@ -15,8 +15,11 @@
 #include <optional>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 TEST(TranslateSql, DeleteStarBecomesPlainDelete)
 {
@@ -130,6 +133,76 @@ TEST_F(GameDatabaseTest, ErrorsCarryTheEngineNumberAndMessage)
         EXPECT_EQ(e.number(), 1);
         EXPECT_EQ(e.description(), "no such table: nothing");
     }
+}
+
+// Only a file that holds the game's four tables opens; any other fails as a file that is no
+// database, and is left as it was.
+struct SchemaCase {
+    const char* name;
+    std::vector<std::string> tables; // made in a new keyed file; none: a file of no bytes
+    bool opens;
+};
+
+class OpenChecksTheTables : public ::testing::TestWithParam<SchemaCase> {};
+
+TEST_P(OpenChecksTheTables, OpensOnlyTheGamesDatabase)
+{
+    const SchemaCase& c = GetParam();
+    TempFolder folder;
+    const std::string file = folder.file("MoxBil.mdb");
+    if (c.tables.empty()) {
+        WriteFile(file, "");
+    } else {
+        Database made(file, GameDatabasePassword(), OpenMode::Create);
+        for (const std::string& table : c.tables)
+            made.exec("CREATE TABLE " + table + " (x INTEGER)");
+    }
+    const std::string before = ReadFile(file);
+
+    try {
+        Database db(file, GameDatabasePassword());
+        EXPECT_TRUE(c.opens);
+    } catch (const DatabaseError& e) {
+        EXPECT_FALSE(c.opens);
+        EXPECT_EQ(e.number(), 26);
+        EXPECT_EQ(e.description(), "file is encrypted or is not a database");
+    }
+    EXPECT_EQ(ReadFile(file), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpenChecksTheTables,
+    ::testing::Values(SchemaCase{"TheFourTables", {"user", "topten", "player", "system"}, true},
+                      SchemaCase{"TheFourInOtherCase", {"USER", "TopTen", "Player", "SYSTEM"}, true},
+                      SchemaCase{"EmptyFile", {}, false},
+                      SchemaCase{"SomeTablesOnly", {"user", "system"}, false}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// The open also looks at the file's folder: a relative path, even a bare file name, names a
+// folder that is there and writable.
+TEST_F(GameDatabaseTest, OpensAtARelativePath)
+{
+    const fs::path where(folder.path());
+    const struct {
+        const char* name;
+        fs::path workingFolder;
+        std::string path;
+    } cases[] = {
+        {"BareFileName", where, "MoxBil.mdb"},
+        {"FolderAndName", where.parent_path(), where.filename().string() + "/MoxBil.mdb"},
+    };
+    const fs::path before = fs::current_path();
+    for (const auto& c : cases) {
+        fs::current_path(c.workingFolder);
+        try {
+            Database relative(c.path, GameDatabasePassword());
+            relative.exec("UPDATE system SET nextuserid = nextuserid + 1");
+        } catch (const DatabaseError& e) {
+            ADD_FAILURE() << c.name << ": " << e.number() << ": " << e.description();
+        }
+        fs::current_path(before);
+    }
+    EXPECT_EQ(nextUserID(), 3);
 }
 
 // Runs a command with the given standard input; returns its exit status and output.

@@ -1,5 +1,7 @@
 #include "GameFolder.h"
 
+#include "DamagedTable.h"
+
 #include "data/DatabaseAccess.h"
 #include "data/DatabasePassword.h"
 #include "data/Recordset.h"
@@ -87,4 +89,9 @@ long long GameDatabaseTest::nextUserID()
 {
     Recordset rs(db(), "SELECT nextuserid FROM system");
     return rs.integer("nextuserid");
+}
+
+void GameDatabaseTest::damageTable(const std::string& table)
+{
+    DamageTable(db(), DatabaseFilePath(folder.path()), table);
 }

@@ -52,6 +52,8 @@ protected:
     void sql(const std::string& statement);
     long long count(const std::string& table);
     long long nextUserID();
+    // Makes one table unreadable while the file still opens (see DamageTable).
+    void damageTable(const std::string& table);
 
 private:
     std::optional<Database> mDb;

@@ -91,16 +91,18 @@ TEST_F(StandingsTest, AFailedRowLeavesTheOldTableAndStillOrdersTheGame)
     EXPECT_FALSE(g.gbDBError);
 }
 
-TEST_F(StandingsTest, MissingTableIsReportedAndStandingsKept)
+TEST_F(StandingsTest, UnreadableTableIsReportedAndStandingsKept)
 {
     g.gStandings[0] = {"Before", 5};
-    sql("DROP TABLE player");
+    damageTable("player");
 
     GetStandings(g, {1, 2, 3, 4}, messenger);
 
+    // The emptying of the table meets the damage first; the record set then finds the
+    // transaction unusable, and the last error is the one shown.
     ASSERT_EQ(messenger.messages.size(), 1u);
-    EXPECT_EQ(messenger.messages[0],
-              (RecordedMessage{"no such table: player", "GetStandings", MessageIcon::Exclamation}));
+    EXPECT_EQ(messenger.messages[0], (RecordedMessage{"SQL logic error or missing database", "GetStandings",
+                                                      MessageIcon::Exclamation}));
     EXPECT_EQ(standings()[0], (PlayerStanding{"Before", 5}));
     EXPECT_FALSE(g.gbDBError);
 }

@@ -2,9 +2,11 @@
 #include "data/Recordset.h"
 #include "data/Statement.h"
 #include "data/TopTen.h"
+#include "data/DatabaseAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -51,7 +53,7 @@ const std::regex kDateTime(R"(\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2})");
 
 TEST_F(TopTenTest, EmptyTableLoadsTenEmptyRowsDatedNow)
 {
-    TopTenLoad(g, list, messenger);
+    EXPECT_TRUE(TopTenLoad(g, list, messenger));
 
     for (std::size_t row = 0; row < 10; ++row) {
         EXPECT_EQ(list[row].Name, "");
@@ -66,7 +68,7 @@ TEST_F(TopTenTest, ElevenRowsFillTheSpareAndATwelfthIsSkipped)
     for (int i = 0; i < 12; ++i)
         addRow("P" + std::to_string(i), 100 + i, "2001-01-01 00:00:00");
 
-    TopTenLoad(g, list, messenger);
+    EXPECT_TRUE(TopTenLoad(g, list, messenger));
 
     EXPECT_EQ(list[0].Score, 111);
     EXPECT_EQ(list[9].Score, 102);
@@ -192,6 +194,132 @@ TEST_F(TopTenTest, AFailedRowKeepsTheOldList)
     EXPECT_FALSE(g.gbDBError);
 }
 
+// What stands in the way of a load or a save, and whether the player is told. A file that is
+// not there raises the database error instead (the switch to the program folder is silent).
+enum class Obstacle { NoFile, TableUnreadable, ScoreTooLarge, EmptyingRefused, CommitBlockedByAReader };
+
+class TopTenObstacles : public TopTenTest {
+protected:
+    TopTenObstacles()
+    {
+        addRow("Old", 300, "2001-01-01 00:00:00");
+        addRow("Older", 200, "2000-01-01 00:00:00");
+    }
+
+    void put(Obstacle obstacle)
+    {
+        switch (obstacle) {
+        case Obstacle::NoFile:
+            g.gsDBPath = folder.file("games");
+            break;
+        case Obstacle::TableUnreadable:
+            damageTable("topten");
+            break;
+        case Obstacle::ScoreTooLarge:
+            addRow("Big", 40000, "2002-01-01 00:00:00");
+            break;
+        case Obstacle::EmptyingRefused:
+            sql("CREATE TRIGGER refuse BEFORE DELETE ON topten BEGIN SELECT RAISE(ABORT, 'refused'); END");
+            break;
+        case Obstacle::CommitBlockedByAReader:
+            // Another copy of the game in the middle of reading the list: the new list can be
+            // written but not committed.
+            SetDatabaseBusyTimeout(std::chrono::milliseconds(50));
+            reader.emplace(connect());
+            reader->exec("BEGIN");
+            Recordset(*reader, "SELECT * FROM topten");
+            break;
+        }
+    }
+
+    // The table's rows, unless the test has damaged them (its own connection might answer
+    // from pages it read before).
+    void expectTheOldListKept(Obstacle obstacle)
+    {
+        if (obstacle == Obstacle::TableUnreadable)
+            return;
+        reader.reset();
+        EXPECT_EQ(tableRows(), (std::vector<std::pair<std::string, int>>{{"Old", 300}, {"Older", 200}}));
+    }
+
+    std::vector<std::string> shownTitles() const
+    {
+        std::vector<std::string> titles;
+        for (const RecordedMessage& message : messenger.messages)
+            titles.push_back(message.title);
+        return titles;
+    }
+
+    std::optional<Database> reader;
+};
+
+// A list from the previous game is in memory when the next load fails: none of it may stay to
+// be written back, not even in a column that could not be read.
+struct LoadCase {
+    const char* name;
+    Obstacle obstacle;
+    bool shown;
+    std::vector<std::string> namesRead; // the rows read before the failure, best first
+};
+
+class TopTenLoadFailure : public TopTenObstacles, public ::testing::WithParamInterface<LoadCase> {};
+
+TEST_P(TopTenLoadFailure, LeavesNoOldRows)
+{
+    const LoadCase& c = GetParam();
+    list = FullList();
+    list[10] = {"Spare", 40, "2001-01-01 00:00:10"};
+    put(c.obstacle);
+
+    EXPECT_FALSE(TopTenLoad(g, list, messenger));
+
+    for (std::size_t row = 0; row < list.size(); ++row) {
+        EXPECT_EQ(list[row].Name, row < c.namesRead.size() ? c.namesRead[row] : "") << row;
+        if (row >= c.namesRead.size()) {
+            EXPECT_EQ(list[row].Score, 0) << row;
+        }
+    }
+    EXPECT_EQ(list[0].Score, 0); // too large for the list: never the previous row's score
+    EXPECT_EQ(shownTitles(), c.shown ? std::vector<std::string>{"TopTenLoad"} : std::vector<std::string>{});
+    EXPECT_EQ(g.gbDBError, c.obstacle == Obstacle::NoFile);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, TopTenLoadFailure,
+    ::testing::Values(LoadCase{"NoFile", Obstacle::NoFile, false, {}},
+                      LoadCase{"TableUnreadable", Obstacle::TableUnreadable, true, {}},
+                      LoadCase{"ScoreTooLarge", Obstacle::ScoreTooLarge, false, {"Big", "Old", "Older"}}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+struct SaveCase {
+    const char* name;
+    Obstacle obstacle;
+    bool shown;
+};
+
+class TopTenSaveFailure : public TopTenObstacles, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(TopTenSaveFailure, ReturnsFalseAndKeepsTheOldList)
+{
+    const SaveCase& c = GetParam();
+    put(c.obstacle);
+
+    EXPECT_FALSE(TopTenSave(g, FullList(), messenger));
+
+    EXPECT_EQ(shownTitles(), c.shown ? std::vector<std::string>{"TopTenSave"} : std::vector<std::string>{});
+    EXPECT_EQ(g.gbDBError, c.obstacle == Obstacle::NoFile);
+    expectTheOldListKept(c.obstacle);
+}
+
+// A row that cannot be stored: AFailedRowKeepsTheOldList.
+INSTANTIATE_TEST_SUITE_P(
+    Obstacles, TopTenSaveFailure,
+    ::testing::Values(SaveCase{"NoFile", Obstacle::NoFile, false},
+                      SaveCase{"EmptyingRefused", Obstacle::EmptyingRefused, true},
+                      SaveCase{"TableUnreadable", Obstacle::TableUnreadable, true},
+                      SaveCase{"CommitBlockedByAReader", Obstacle::CommitBlockedByAReader, false}),
+    [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
 TEST_F(TopTenTest, DialogListPutsTheOlderOfEqualScoresFirst)
 {
     addRow("Late", 300, "2005-06-01 12:00:00");
@@ -219,7 +347,7 @@ TEST_F(TopTenTest, ClearEmptiesTheTable)
 
 TEST_F(TopTenTest, RecordsetFailuresCarryTheRoutinesTitle)
 {
-    sql("DROP TABLE topten");
+    damageTable("topten");
 
     TopTenLoad(g, list, messenger);
     LoadList(g, messenger);
@@ -228,7 +356,7 @@ TEST_F(TopTenTest, RecordsetFailuresCarryTheRoutinesTitle)
 
     ASSERT_EQ(messenger.messages.size(), 3u);
     EXPECT_EQ(messenger.messages[0],
-              (RecordedMessage{"no such table: topten", "TopTenLoad", MessageIcon::Exclamation}));
+              (RecordedMessage{"database disk image is malformed", "TopTenLoad", MessageIcon::Exclamation}));
     EXPECT_EQ(messenger.messages[1].title, "TopTenLoad");
     EXPECT_EQ(messenger.messages[2].title, "TopTenSave");
     EXPECT_FALSE(g.gbDBError);

@@ -157,7 +157,7 @@ TEST_F(UserTable, PlayerDataReadsEveryColumnInTableOrder)
 
 TEST_F(UserTable, UnreadableTableIsReportedUnderTheRoutinesName)
 {
-    sql("DROP TABLE user");
+    damageTable("user");
 
     const PlayerData data = GetPlayerData(g, messenger);
 
@@ -165,16 +165,17 @@ TEST_F(UserTable, UnreadableTableIsReportedUnderTheRoutinesName)
     EXPECT_FALSE(g.gbDBError);
     ASSERT_EQ(messenger.messages.size(), 1u);
     EXPECT_EQ(messenger.messages[0],
-              (RecordedMessage{"no such table: user", "GetPlayerData", MessageIcon::Exclamation}));
+              (RecordedMessage{"database disk image is malformed", "GetPlayerData",
+                               MessageIcon::Exclamation}));
 }
 
 TEST_F(UserTable, UpdateDatabaseAddsThenEditsByID)
 {
     g.gUser = player(4, "O'Brien");
-    UpdateDatabase(g, messenger);
+    EXPECT_TRUE(UpdateDatabase(g, messenger));
     g.gUser.name = "x' OR '1'='1";
     g.gUser.numgames = 4;
-    UpdateDatabase(g, messenger);
+    EXPECT_TRUE(UpdateDatabase(g, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 1u);
@@ -193,7 +194,7 @@ TEST_F(UserTable, SaveUserDataFindsTheUserByID)
     addUser(5, "Bob", 1, 0);
     g.gUser = player(5, "Bob");
 
-    SaveUserData(g, messenger);
+    EXPECT_TRUE(SaveUserData(g, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
@@ -209,7 +210,7 @@ TEST_F(UserTable, SaveUserDataWithAnUnknownIDAddsTheUserWithIt)
     addUser(3, "Bob", 10, 100);
     g.gUser = player(6, "Bob");
 
-    SaveUserData(g, messenger);
+    EXPECT_TRUE(SaveUserData(g, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
@@ -224,7 +225,7 @@ TEST_F(UserTable, SaveUserDataWithoutAnIDFindsTheTrimmedName)
     addUser(4, "x' OR '1'='1");
     g.gUser = player(0, "  x' OR '1'='1 ");
 
-    SaveUserData(g, messenger);
+    EXPECT_TRUE(SaveUserData(g, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
@@ -239,7 +240,7 @@ TEST_F(UserTable, SaveUserDataWithoutAnIDAddsANewRowAsHeld)
     addUser(3, "Ann");
     g.gUser = player(0, " O'Brien ");
 
-    SaveUserData(g, messenger);
+    EXPECT_TRUE(SaveUserData(g, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
@@ -292,7 +293,7 @@ TEST_F(UserTable, EditorLoadsSavesAndDeletes)
 
 TEST_F(UserTable, EditorFailuresCarryTheirTitles)
 {
-    sql("DROP TABLE user");
+    damageTable("user");
 
     EXPECT_FALSE(SaveEditedUser(g, player(1, "A"), messenger));
     EXPECT_FALSE(DeleteUser(g, 1, messenger));
@@ -304,5 +305,89 @@ TEST_F(UserTable, EditorFailuresCarryTheirTitles)
     EXPECT_EQ(messenger.messages[2].title, "Load User Form");
     EXPECT_FALSE(g.gbDBError);
 }
+
+// The three writers of a user row share one routine; each keeps its own title and its own
+// choice of the columns it changes on a row that is there.
+struct WriterCase {
+    const char* name;
+    bool (*write)(MGlobal& g, const UserRecord& user, Messenger& messenger);
+    const char* title;
+    UserRecord storedOverAnn; // Ann's row after writing player(3, "Anne") over it
+};
+
+const WriterCase kWriters[] = {
+    {"UpdateDatabase",
+     [](MGlobal& g, const UserRecord& user, Messenger& messenger) {
+         g.gUser = user;
+         return UpdateDatabase(g, messenger);
+     },
+     "UpdateDatabase", UserRecord{3, "Anne", "Left", "Top", "Right", "Medium", 3, -60}},
+    {"SaveUserData",
+     [](MGlobal& g, const UserRecord& user, Messenger& messenger) {
+         g.gUser = user;
+         return SaveUserData(g, messenger);
+     },
+     "SaveUserData", UserRecord{3, "Ann", "Left", "Top", "Right", "Medium", 3, -60}},
+    {"SaveEditedUser", &SaveEditedUser, "Update Database",
+     UserRecord{3, "Anne", "Left", "Top", "Right", "Easy", 5, 50}},
+};
+
+std::string WriterName(const ::testing::TestParamInfo<WriterCase>& info)
+{
+    return info.param.name;
+}
+
+class UserWriter : public UserTable, public ::testing::WithParamInterface<WriterCase> {};
+
+TEST_P(UserWriter, ChangesItsOwnColumnsOfAFoundRow)
+{
+    const WriterCase& c = GetParam();
+    addUser(3, "Ann", 5, 50);
+
+    EXPECT_TRUE(c.write(g, player(3, "Anne"), messenger));
+
+    const auto all = users();
+    ASSERT_EQ(all.size(), 1u);
+    const UserRecord& stored = all[0];
+    const UserRecord& expected = c.storedOverAnn;
+    EXPECT_EQ(stored.userid, expected.userid);
+    EXPECT_EQ(stored.name, expected.name);
+    EXPECT_EQ(stored.player1, expected.player1);
+    EXPECT_EQ(stored.player2, expected.player2);
+    EXPECT_EQ(stored.player3, expected.player3);
+    EXPECT_EQ(stored.skilllevel, expected.skilllevel);
+    EXPECT_EQ(stored.numgames, expected.numgames);
+    EXPECT_EQ(stored.winnings, expected.winnings);
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
+// A failed open raises the database error; a record set that cannot be opened is shown under
+// the writer's title; a row that cannot be stored is not shown, but the writer says so.
+TEST_P(UserWriter, TellsWhetherTheRowWasStored)
+{
+    const WriterCase& c = GetParam();
+    addUser(3, "Ann", 5, 50);
+    const UserRecord anne = player(3, "Anne");
+
+    sql("CREATE TRIGGER refuse BEFORE UPDATE ON user BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    EXPECT_FALSE(c.write(g, anne, messenger));
+    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(users()[0].name, "Ann");
+    sql("DROP TRIGGER refuse");
+
+    g.gsDBPath = folder.file("games");
+    EXPECT_FALSE(c.write(g, anne, messenger));
+    EXPECT_TRUE(g.gbDBError);
+    EXPECT_TRUE(messenger.messages.empty()); // the switch to the program folder is silent
+    ASSERT_TRUE(RecoverDatabase(g));
+
+    damageTable("user");
+    EXPECT_FALSE(c.write(g, anne, messenger));
+    EXPECT_FALSE(g.gbDBError);
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0].title, c.title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, UserWriter, ::testing::ValuesIn(kWriters), WriterName);
 
 } // namespace

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "dialogs/FGameOver.h"
+#include "tests/data/DamagedTable.h"
 #include "tests/support/DatabaseFolder.h"
 
 using Money = std::array<std::int16_t, 4>;
@@ -293,7 +294,7 @@ void FGameOverTest::standingsThatFailedAreNotShown()
 {
     DatabaseFolder folder;
     AddAlice(folder);
-    folder.db().exec("DROP TABLE player");
+    DamageTable(folder.db(), folder.file(), "player");
     folder.g.gStandings = {PlayerStanding{"Alice", 410}, PlayerStanding{"Bert", 120},
                            PlayerStanding{"Cleo", 60}, PlayerStanding{"Dora", 10}};
     folder.g.gbUserWonGame = true;
