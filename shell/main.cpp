@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QScreen>
 
 int main(int argc, char* argv[])
@@ -18,7 +19,12 @@ int main(int argc, char* argv[])
     MGlobal g;
     const QSize screen = QApplication::primaryScreen()->size();
     g.gbScreen640 = screen == QSize(640, 480);
-    g.gsAppPath = ProgramFolder();
+    const ProgramFolderResult folder = ProgramFolder();
+    if (folder.folder.empty()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Error Loading Program"), QString::fromStdString(folder.error));
+        return 1;
+    }
+    g.gsAppPath = folder.folder;
 
     FSevens window(g);
     if (!window.Load()) {
