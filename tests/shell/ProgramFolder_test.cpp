@@ -113,7 +113,10 @@ public:
             return std::nullopt;
         if (child == 0) {
             close(channel[0]);
-            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
+            // Without root's privileges, and able to reach the temporary folder (TMPDIR may lie
+            // in a folder closed to others), or the case cannot be run.
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0 ||
+                access(mRoot.c_str(), X_OK) != 0)
                 _exit(2);
             const ProgramFolderResult result = ProgramFolderFor(Bin().string(), userFolder.string());
             const std::string message = result.folder + '\0' + result.error;
@@ -139,7 +142,9 @@ private:
     fs::path mRoot;
 };
 
-constexpr char kCannotDropRoot[] = "running as root, and cannot become \"nobody\" to make permissions count";
+constexpr char kCannotDropRoot[] =
+    "running as root, and the change to the user \"nobody\", for whom permissions count, failed or left "
+    "the temporary folder out of reach";
 
 // ---- Which folder, and what is copied into it ---------------------------------------------
 
