@@ -16,7 +16,7 @@ inline constexpr char kMessageIconPath[] = ":/icons/message.ico";
 inline constexpr char kPayPotPicturePath[] = ":/pictures/paypot.png";
 inline constexpr char kWantMorePicturePath[] = ":/pictures/wantmore.png";
 inline constexpr char kHelpPotPicturePath[] = ":/pictures/helppot.png";
-inline constexpr char kAppIconPath[] = ":/icons/sevens.png";
+inline constexpr char kAppIconPath[] = ":/icons/sevens-64.png";
 
 // ":/waves/<n>.wav" for 101..114; empty for any other number.
 QString WaveResourcePath(int nWave);

@@ -406,7 +406,13 @@ std::string FSevens::ShowUserName(const std::string& secondButtonCaption)
     return {};
 }
 
-void FSevens::TopTenLoad() { ::TopTenLoad(g, mTopTen, *mMessenger); }
+void FSevens::TopTenLoad()
+{
+    // Without the stored list, entering the score would write a list of one over it.
+    if (!::TopTenLoad(g, mTopTen, *mMessenger)) {
+        g.gbDBError = true;
+    }
+}
 
 bool FSevens::CheckTopTen()
 {

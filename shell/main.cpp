@@ -55,6 +55,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MoxBilSevens"));
     QApplication::setWindowIcon(QIcon(kAppIconPath));
+    // Ties the window to its desktop entry, for the desktops that group windows by it.
+    QGuiApplication::setDesktopFileName(QStringLiteral(SEVENS_APP_ID));
 
     MGlobal g;
     std::unique_ptr<FSevens> window;

@@ -15,6 +15,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -368,33 +369,78 @@ QImage HelpPot()
 
 // ---- Program icon --------------------------------------------------------------------------
 
-void DrawSeven(QPainter &p, int suit, const QRectF &card)
+// The program's icon is one drawing on a 64-unit grid, painted at every size the desktop asks
+// for. icons/sevens.svg is the same drawing written as a vector file: a change to one of them
+// belongs in the other too.
+constexpr double kIconGrid = 64.0;
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+// A card of the fan, in its own units: the top-left corner at (0, 0).
+constexpr QRectF kIconCard(0, 0, 27, 38);
+constexpr double kIconCardRadius = 2.8;
+
+// The card's "7" as a shape of its own rather than a font's glyph, so that the vector file and
+// the pictures show the same figure on any machine.
+QPainterPath IconSeven()
 {
-    p.setPen(QPen(QColor(70, 70, 70), 1));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(card, 3, 3);
-    const QColor colour = SuitColour(suit);
-    p.setPen(colour);
-    p.setFont(BoldFont(11));
-    p.drawText(QRectF(card.left() + 2, card.top() + 1, 10, 12), Qt::AlignCenter, QStringLiteral("7"));
-    FillSuit(p, suit, QRectF(card.left() + 3, card.top() + 13, 7, 7), colour);
-    FillSuit(p, suit, QRectF(card.center().x() - 7, card.center().y() - 4, 16, 17), colour);
+    QPainterPath seven;
+    seven.moveTo(2.4, 2.8);
+    seven.lineTo(8.8, 2.8);
+    seven.lineTo(8.8, 4.6);
+    seven.lineTo(5.8, 11.4);
+    seven.lineTo(3.6, 11.4);
+    seven.lineTo(6.5, 4.7);
+    seven.lineTo(2.4, 4.7);
+    seven.closeSubpath();
+    return seven;
 }
 
-// The four Sevens fanned out, the Seven of Hearts in front.
-QImage AppIcon()
+// One Seven: a soft shadow, the white card with its edge, the index (the "7" over a small suit)
+// in the top-left corner and upside down in the bottom-right one, and a large suit in the middle.
+// Without `indices` only the large suit is drawn.
+void DrawIconSeven(QPainter &p, int suit, double edgeWidth, bool indices)
 {
-    QImage image = Transparent(64, 64);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 64));
+    p.drawRoundedRect(kIconCard.translated(0.6, 0.8), kIconCardRadius, kIconCardRadius);
+    p.setPen(QPen(QColor(70, 70, 70), edgeWidth));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(kIconCard, kIconCardRadius, kIconCardRadius);
+    const QColor colour = SuitColour(suit);
+    for (int corner = 0; indices && corner < 2; ++corner) {
+        p.save();
+        if (corner == 1) {
+            p.translate(kIconCard.center());
+            p.rotate(180);
+            p.translate(-kIconCard.center());
+        }
+        p.fillPath(IconSeven(), colour);
+        FillSuit(p, suit, QRectF(2.4, 12.4, 4.8, 4.8), colour);
+        p.restore();
+    }
+    FillSuit(p, suit, QRectF(7.5, 12.5, 12, 13), colour);
+}
+
+// The four Sevens fanned out from a point below the middle, the Seven of Hearts in front.
+QImage AppIcon(int size)
+{
+    QImage image = Transparent(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
+    const double scale = size / kIconGrid;
+    p.scale(scale, scale);
+    // The cards' edges stay about a pixel wide in the small sizes, where the grid's own width would
+    // fade to nothing and the cards would run into each other; at 16 pixels the indices would be
+    // a few grey dots, and the cards keep only their large suits.
+    const double edgeWidth = std::max(0.6, 0.9 / scale);
     const int suits[] = {0, 1, 3, 2};
-    const double angles[] = {-36, -12, 12, 36};
+    const double angles[] = {-27, -9, 9, 27};
     for (int i = 0; i < 4; ++i) {
         p.save();
-        p.translate(32, 60);
+        p.translate(32, 49);
         p.rotate(angles[i]);
-        DrawSeven(p, suits[i], QRectF(-14, -50, 28, 40));
+        p.translate(-kIconCard.width() / 2, -kIconCard.height());
+        DrawIconSeven(p, suits[i], edgeWidth, size > 16);
         p.restore();
     }
     return image;
@@ -445,6 +491,7 @@ int main(int argc, char **argv)
     ok = Save(PayPot(), out.filePath(QStringLiteral("pictures/paypot.png"))) && ok;
     ok = Save(WantMore(), out.filePath(QStringLiteral("pictures/wantmore.png"))) && ok;
     ok = Save(HelpPot(), out.filePath(QStringLiteral("pictures/helppot.png"))) && ok;
-    ok = Save(AppIcon(), out.filePath(QStringLiteral("icons/sevens.png"))) && ok;
+    for (int size : kIconSizes)
+        ok = Save(AppIcon(size), out.filePath(QStringLiteral("icons/sevens-%1.png").arg(size))) && ok;
     return ok ? 0 : 1;
 }
