@@ -36,12 +36,19 @@ void SevensGame::EndOfGame()
         return;
     }
     if (g.gbUserWonGame) {
-        mTable.TopTenLoad();
+        // A list that could not be read must not be written back with the new score alone, and
+        // one that could not be stored must not be shown marked at the new score's row: both
+        // stop here like a database that could not be opened.
+        if (!mTable.TopTenLoad()) {
+            g.gbDBError = true;
+        }
         if (failed()) {
             return;
         }
         if (mTable.CheckTopTen()) {
-            mTable.TopTenSave();
+            if (!mTable.TopTenSave()) {
+                g.gbDBError = true;
+            }
             if (failed()) {
                 return;
             }

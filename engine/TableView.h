@@ -67,9 +67,10 @@ public:
     // accepted, "X" when the user left with the second button, empty after a database failure.
     virtual std::string ShowUserName(const std::string& secondButtonCaption) = 0;
     // The top-ten list: load it, enter the winning score (true when it entered), save it, show it.
-    virtual void TopTenLoad() = 0;
+    // Loading and saving say whether they succeeded.
+    virtual bool TopTenLoad() = 0;
     virtual bool CheckTopTen() = 0;
-    virtual void TopTenSave() = 0;
+    virtual bool TopTenSave() = 0;
     virtual void ShowTopTen() = 0;
     // After a database failure: switch to the program folder's database and ask for the player
     // again, or end the program.

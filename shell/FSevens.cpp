@@ -406,13 +406,7 @@ std::string FSevens::ShowUserName(const std::string& secondButtonCaption)
     return {};
 }
 
-void FSevens::TopTenLoad()
-{
-    // Without the stored list, entering the score would write a list of one over it.
-    if (!::TopTenLoad(g, mTopTen, *mMessenger)) {
-        g.gbDBError = true;
-    }
-}
+bool FSevens::TopTenLoad() { return ::TopTenLoad(g, mTopTen, *mMessenger); }
 
 bool FSevens::CheckTopTen()
 {
@@ -422,14 +416,7 @@ bool FSevens::CheckTopTen()
     });
 }
 
-void FSevens::TopTenSave()
-{
-    // A list that was not stored must not be shown as if it were: the old list would be marked
-    // at the new entry's row.
-    if (!::TopTenSave(g, mTopTen, *mMessenger)) {
-        g.gbDBError = true;
-    }
-}
+bool FSevens::TopTenSave() { return ::TopTenSave(g, mTopTen, *mMessenger); }
 
 void FSevens::ShowTopTen() { ::ShowTopTen(g, *mMessenger, this); }
 

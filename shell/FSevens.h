@@ -78,9 +78,9 @@ private:
     void ShowHandOver() override;
     std::string ShowGameOver(const std::array<std::int16_t, 4>& money) override;
     std::string ShowUserName(const std::string& secondButtonCaption) override;
-    void TopTenLoad() override;
+    bool TopTenLoad() override;
     bool CheckTopTen() override;
-    void TopTenSave() override;
+    bool TopTenSave() override;
     void ShowTopTen() override;
     void RecoverDatabase() override;
     void SaveSettings() override;

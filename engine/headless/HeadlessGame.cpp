@@ -54,9 +54,9 @@ public:
         return games < gamesWanted ? "YES" : "NO";
     }
     std::string ShowUserName(const std::string&) override { return "O"; }
-    void TopTenLoad() override {}
+    bool TopTenLoad() override { return true; }
     bool CheckTopTen() override { return false; }
-    void TopTenSave() override {}
+    bool TopTenSave() override { return true; }
     void ShowTopTen() override {}
     void RecoverDatabase() override {}
     void SaveSettings() override {}

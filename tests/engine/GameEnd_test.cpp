@@ -107,6 +107,21 @@ TEST_F(GameEndTest, DatabaseFailureHandsOverToRecoveryAndStops)
              t.table.onTopTenLoad = [&t] { t.g.gbDBError = true; };
          },
          "TopTenLoad"},
+        // The file opened but the list could not be read: the new score alone must not replace it.
+        {"top-ten list unreadable",
+         [](GameEndTest& t) {
+             t.table.onGameOver = [&t] { t.g.gbUserWonGame = true; };
+             t.table.topTenLoads = false;
+         },
+         "TopTenLoad"},
+        // The new list was not stored: the old one must not be shown marked at the new row.
+        {"top-ten list not stored",
+         [](GameEndTest& t) {
+             t.table.onGameOver = [&t] { t.g.gbUserWonGame = true; };
+             t.table.topTenEnters = true;
+             t.table.topTenSaves = false;
+         },
+         "TopTenSave"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,6 +15,8 @@ public:
     std::string gameOverAnswer = "NO";
     std::string userNameAnswer = "O";
     bool topTenEnters = false;
+    bool topTenLoads = true; // what the top-ten load and save report
+    bool topTenSaves = true;
     std::function<void()> onPause;         // runs inside a pause
     std::function<void()> onGameOver;      // runs inside the game-over dialog
     std::function<void()> onTopTenLoad;    // runs inside the top-ten load
@@ -102,19 +104,24 @@ public:
         log.push_back("UserName:" + caption);
         return userNameAnswer;
     }
-    void TopTenLoad() override
+    bool TopTenLoad() override
     {
         log.push_back("TopTenLoad");
         if (onTopTenLoad) {
             onTopTenLoad();
         }
+        return topTenLoads;
     }
     bool CheckTopTen() override
     {
         log.push_back("CheckTopTen");
         return topTenEnters;
     }
-    void TopTenSave() override { log.push_back("TopTenSave"); }
+    bool TopTenSave() override
+    {
+        log.push_back("TopTenSave");
+        return topTenSaves;
+    }
     void ShowTopTen() override { log.push_back("ShowTopTen"); }
     void RecoverDatabase() override { log.push_back("RecoverDatabase"); }
     void SaveSettings() override { log.push_back("SaveSettings"); }
