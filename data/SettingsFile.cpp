@@ -277,12 +277,13 @@ void Ini_Save(const MGlobal& g, bool bMaximised, Messenger& messenger)
     }
 }
 
-bool IsShortcutOfferFolder(const std::string& sAppPath)
+bool IsShortcutOfferFolder(const std::string& sAppPath, const std::vector<std::string>& installFolders)
 {
-    // The two folders the installer offers. On a system without drive letters no folder
-    // matches, and the offer is never made.
     const std::string folder = UpperCase(sAppPath);
-    return folder == "C:\\PROGRAM FILES\\MOX BIL! SEVENS" || folder == "C:\\MYPROGS\\MOXBIL";
+    for (const std::string& installFolder : installFolders)
+        if (folder == UpperCase(installFolder))
+            return true;
+    return false;
 }
 
 bool ReadCopyLinkSetting(const std::string& sFName, Messenger& messenger)
@@ -304,9 +305,9 @@ bool ReadCopyLinkSetting(const std::string& sFName, Messenger& messenger)
     return false;
 }
 
-bool GetCopyLinkSetting(const MGlobal& g, Messenger& messenger)
+bool GetCopyLinkSetting(const MGlobal& g, const std::vector<std::string>& installFolders, Messenger& messenger)
 {
-    if (!IsShortcutOfferFolder(g.gsAppPath))
+    if (!IsShortcutOfferFolder(g.gsAppPath, installFolders))
         return false;
     return ReadCopyLinkSetting(SettingsFilePath(g), messenger);
 }

@@ -3,6 +3,7 @@
 // ending in CR LF, read when the main window loads and written whole when it closes.
 
 #include <string>
+#include <vector>
 
 struct MGlobal;
 class Messenger;
@@ -25,12 +26,12 @@ void Ini_Load(MGlobal& g, const std::string& sFName, Messenger& messenger);
 void Ini_Save(const MGlobal& g, bool bMaximised, Messenger& messenger);
 
 // Whether this start may offer the desktop shortcut: only for a program installed in one of
-// its two standard folders, with a settings file there whose copylnk lines (if any) say
-// exactly "TRUE". Errors show their description (title "Ini File") and give false.
-bool GetCopyLinkSetting(const MGlobal& g, Messenger& messenger);
+// its standard folders (installFolders), with a settings file there whose copylnk lines (if any)
+// say exactly "TRUE". Errors show their description (title "Ini File") and give false.
+bool GetCopyLinkSetting(const MGlobal& g, const std::vector<std::string>& installFolders, Messenger& messenger);
 
-// True when the program folder is one of the standard install folders of the shortcut offer.
-bool IsShortcutOfferFolder(const std::string& sAppPath);
+// True when the program folder is one of the install folders, letter case aside.
+bool IsShortcutOfferFolder(const std::string& sAppPath, const std::vector<std::string>& installFolders);
 
 // The copylnk setting of the file sFName: true unless the file is missing or a copylnk line
 // (key compared in upper case) says anything but exactly "TRUE".

@@ -3,16 +3,21 @@
 #include <cmath>
 #include <utility>
 
+#include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPixmap>
 #include <QScreen>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
+#include "dialogs/MakerInfo.h"
 #include "platform/Twips.h"
+#include "resources/Resources.h"
 
 QRect TwipsRect(int left, int top, int width, int height)
 {
@@ -120,6 +125,33 @@ QFont SansFont(double pointSize, bool bold)
 {
     return FontOf(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), pointSize, bold);
 }
+
+QFont SerifFont(double pointSize, bool bold)
+{
+    return FontOf(QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"), pointSize, bold);
+}
+
+void SetDialogBackground(QWidget& window)
+{
+    QPalette palette = window.palette();
+    palette.setBrush(QPalette::Window, QBrush(QPixmap(QString::fromLatin1(kDialogBackgroundPath))));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+}
+
+QLabel* AddWebPageLabel(QWidget& parent, const QString& name, const QRect& geometry, std::function<void()> open)
+{
+    QLabel* label = AddLabel(parent, name, geometry, Qt::AlignHCenter);
+    const QString address = QString::fromLatin1(maker::kWebPage);
+    label->setTextFormat(Qt::RichText);
+    label->setText(QStringLiteral("<a href=\"%1\">%1</a>").arg(address.toHtmlEscaped()));
+    label->setCursor(Qt::PointingHandCursor);
+    label->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    QObject::connect(label, &QLabel::linkActivated, label, [open = std::move(open)] { open(); });
+    return label;
+}
+
+void OpenWebPage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(maker::kWebPage))); }
 
 QFont DisplayFont(double pointSize)
 {

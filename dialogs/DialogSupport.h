@@ -86,5 +86,18 @@ QFont SansFont(double pointSize, bool bold = false);
 // "Liberation Sans".
 QFont DisplayFont(double pointSize);
 
+// The layout's "Times New Roman": "Liberation Serif", else "DejaVu Serif".
+QFont SerifFont(double pointSize, bool bold = false);
+
+// The information windows' background: picture 101, tiled under everything the window holds.
+void SetDialogBackground(QWidget& window);
+
+// A label showing the maker's web page address as a link; a click on it runs open.
+QLabel* AddWebPageLabel(QWidget& parent, const QString& name, const QRect& geometry, std::function<void()> open);
+
+// Asks the desktop to show the maker's web page in the player's browser. A page that cannot be
+// opened is not reported.
+void OpenWebPage();
+
 // A colour written as 0x00BBGGRR: red in the lowest byte. 0xFF0000 is pure blue.
 QColor FromVbColor(std::uint32_t bbggrr);

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "dialogs/MakerInfo.h"
+
 namespace {
 
 // Layout in twips: the greeting, the lines about the international list, the prize, the button.
@@ -64,14 +66,9 @@ FHighScore::FHighScore(CuePlayer playCue, QWidget* parent)
         top += kLineStep;
     }
 
-    const QString prizeLines[] = {
-        QStringLiteral("Each month the top score"),
-        QStringLiteral("wins a MOX BIL! prize."),
-        QStringLiteral("Good luck!"),
-    };
     top = kPrizeTop;
-    for (const QString& line : prizeLines) {
-        AddLine(*this, line, top, kLineHeight, SansFont(kPointSize, true), kPrizeColour);
+    for (const char* line : maker::kPrizeLines) {
+        AddLine(*this, QString::fromLatin1(line), top, kLineHeight, SansFont(kPointSize, true), kPrizeColour);
         top += kLineStep;
     }
 

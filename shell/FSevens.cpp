@@ -12,7 +12,9 @@
 #include "dialogs/FGameOver.h"
 #include "dialogs/FHandOver.h"
 #include "dialogs/FHighScore.h"
+#include "dialogs/FInformation.h"
 #include "dialogs/FMessage.h"
+#include "dialogs/FSendScore.h"
 #include "dialogs/FTopTen.h"
 #include "dialogs/QtMessenger.h"
 #include "opponents/RandomNumber.h"
@@ -54,8 +56,10 @@ FSevens::FSevens(MGlobal& globals, QWidget* parent)
     connect(mTable, &SevensTable::tableClicked, this, [this] { mGame->Form_Click(); });
     connect(mTable, &SevensTable::tableMouseMoved, this, &FSevens::OnMouseMoved);
     connect(mTable->cmdUser(), &QPushButton::clicked, this, [this] { mGame->cmdUser_Click(); });
-    // The upgrade window comes with the information windows; until then the button waits.
-    mTable->cmdWantMore()->setEnabled(false);
+    connect(mTable->cmdWantMore(), &QPushButton::clicked, this, [this] {
+        FWantMore dialog(g, [this](const std::string& cue) { PlaySoundCue(cue); }, this);
+        dialog.exec();
+    });
 
     // Sounds play to their end while the window keeps painting; input waits until they are done.
     SetSoundPump([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
@@ -129,8 +133,11 @@ void FSevens::CreateMenus()
     connect(AddMenuEntry(file, "mnuFile1", tr("&Exit Sevens"), key(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
             this, &QWidget::close);
     file.addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    // Score submission comes with the information windows; until then the entry waits.
-    AddMenuEntry(file, "mnuSendScore", tr("&Send Score..."), key(Qt::CTRL | Qt::Key_S))->setEnabled(false);
+    connect(AddMenuEntry(file, "mnuSendScore", tr("&Send Score..."), key(Qt::CTRL | Qt::Key_S)),
+            &QAction::triggered, this, [this] {
+                FSendScore dialog(g, *mMessenger, this);
+                dialog.exec();
+            });
     connect(AddMenuEntry(file, "mnuTopTen", tr("&Top Ten List..."), key(Qt::CTRL | Qt::Key_T)), &QAction::triggered,
             this, &FSevens::mnuTopTenClick);
 
@@ -183,14 +190,27 @@ void FSevens::CreateMenus()
     QMenu& help = *menu("mnuHelpH", tr("&Help"));
     mnuHelp[0] = AddMenuEntry(help, "mnuHelp0", tr("How to &Play..."), key(QKeyCombination(Qt::Key_F1)));
     connect(mnuHelp[0], &QAction::triggered, picHelp, &HelpPanel::ShowPanel);
-    // The contact entry shows once the window has loaded. The information windows come later;
-    // until then these entries wait.
+    // The contact entry shows once the window has loaded. It and "About" take the help away
+    // first, so the table is there again when their window closes.
     mnuHelp[2] = AddMenuEntry(help, "mnuHelp2", tr("How to &Contact Us..."), key(QKeyCombination(Qt::Key_F3)));
     mnuHelp[2]->setVisible(false);
-    mnuHelp[2]->setEnabled(false);
+    connect(mnuHelp[2], &QAction::triggered, this, [this] {
+        picHelp->hide();
+        FContact dialog(this);
+        dialog.exec();
+    });
     help.addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    AddMenuEntry(help, "mnuAbout", tr("&About Sevens..."), key(Qt::CTRL | Qt::Key_B))->setEnabled(false);
-    AddMenuEntry(help, "mnuDistribute", tr("&Distributing Sevens..."), key(Qt::CTRL | Qt::Key_D))->setEnabled(false);
+    connect(AddMenuEntry(help, "mnuAbout", tr("&About Sevens..."), key(Qt::CTRL | Qt::Key_B)), &QAction::triggered,
+            this, [this] {
+                picHelp->hide();
+                FAbout dialog(this);
+                dialog.exec();
+            });
+    connect(AddMenuEntry(help, "mnuDistribute", tr("&Distributing Sevens..."), key(Qt::CTRL | Qt::Key_D)),
+            &QAction::triggered, this, [this] {
+                FDistribute dialog(this);
+                dialog.exec();
+            });
 }
 
 void FSevens::UpdateOptionMenus()

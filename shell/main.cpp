@@ -1,8 +1,11 @@
 // MOX BIL! Sevens: the program's entry.
 
 #include "data/SettingsFile.h"
+#include "dialogs/DesktopShortcut.h"
+#include "dialogs/FCopyIcon.h"
 #include "dialogs/QtMessenger.h"
 #include "engine/MGlobal.h"
+#include "platform/FixedPaths.h"
 #include "platform/SystemInfo.h"
 #include "resources/Resources.h"
 #include "shell/FSevens.h"
@@ -34,11 +37,12 @@ bool StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window)
     g.gbScreen640 = ScreenSizePixels() == QSize(640, 480);
     const bool olderSystem = IsOlderDesktopSystem();
     QtMessenger messenger(nullptr);
-    g.gbCopyLink = GetCopyLinkSetting(g, messenger);
-    // The shortcut window comes with the information windows; until then the desktop counts as
-    // holding the shortcut already, so no offer is made.
-    const bool offer = OfferShortcut(olderSystem, g.gbCopyLink, [] { return true; });
-    (void)offer;
+    g.gbCopyLink = GetCopyLinkSetting(g, InstallFolders(), messenger);
+    const DesktopShortcutPaths shortcut = DesktopShortcut();
+    if (OfferShortcut(olderSystem, g.gbCopyLink, [&] { return DesktopLinkExists(shortcut); })) {
+        FCopyIcon offer(g, messenger, ShippedShortcutPath(g.gsAppPath), shortcut.target);
+        offer.exec();
+    }
 
     window = std::make_unique<FSevens>(g);
     if (!window->Load()) {

@@ -211,12 +211,14 @@ TEST_F(ProgramFolderTest, IniSaveIntoAMissingFolderReportsIt)
     EXPECT_EQ(messenger.events.front(), "beep");
 }
 
-TEST(ShortcutOfferFolder, OnlyTheTwoInstallFolders)
+TEST(ShortcutOfferFolder, OnlyTheInstallFolders)
 {
-    EXPECT_TRUE(IsShortcutOfferFolder("C:\\PROGRAM FILES\\MOX BIL! SEVENS"));
-    EXPECT_TRUE(IsShortcutOfferFolder("c:\\myprogs\\moxbil"));
-    EXPECT_FALSE(IsShortcutOfferFolder("C:\\MYPROGS\\MOXBIL\\"));
-    EXPECT_FALSE(IsShortcutOfferFolder("/opt/moxbil"));
+    const std::vector<std::string> folders{"C:\\PROGRAM FILES\\MOX BIL! SEVENS", "C:\\MYPROGS\\MOXBIL"};
+    EXPECT_TRUE(IsShortcutOfferFolder("C:\\PROGRAM FILES\\MOX BIL! SEVENS", folders));
+    EXPECT_TRUE(IsShortcutOfferFolder("c:\\myprogs\\moxbil", folders));
+    EXPECT_FALSE(IsShortcutOfferFolder("C:\\MYPROGS\\MOXBIL\\", folders));
+    EXPECT_FALSE(IsShortcutOfferFolder("/opt/moxbil", folders));
+    EXPECT_TRUE(IsShortcutOfferFolder("/home/Ann/.local/share/MoxBilSevens", {"/home/ann/.local/share/moxbilsevens"}));
 }
 
 TEST_F(ProgramFolderTest, CopyLinkSetting)
@@ -240,9 +242,12 @@ TEST_F(ProgramFolderTest, CopyLinkSetting)
     EXPECT_FALSE(ReadCopyLinkSetting(folder.file("missing.ini"), messenger));
     EXPECT_TRUE(messenger.messages.empty());
 
-    // This folder is not an install folder: no offer, whatever the file says.
+    // Only an install folder gets the offer, and then only as its file says.
     WriteFile(file, "copylnk=TRUE\r\n");
-    EXPECT_FALSE(GetCopyLinkSetting(g, messenger));
+    EXPECT_FALSE(GetCopyLinkSetting(g, {"/opt/moxbil"}, messenger));
+    EXPECT_TRUE(GetCopyLinkSetting(g, {g.gsAppPath}, messenger));
+    WriteFile(file, "copylnk=FALSE\r\n");
+    EXPECT_FALSE(GetCopyLinkSetting(g, {g.gsAppPath}, messenger));
 }
 
 TEST_F(ProgramFolderTest, MissingSettingsFileGivesDefaults)

@@ -28,6 +28,7 @@ set(expected
   usr/bin/sevens
   usr/share/${DATA_FOLDER}/MoxBil.mdb
   usr/share/${DATA_FOLDER}/sevens.ini
+  usr/share/${DATA_FOLDER}/MOXBIL.lnx
   usr/share/applications/${APP_ID}.desktop
   usr/share/metainfo/${APP_ID}.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
@@ -50,6 +51,12 @@ if(problems)
 endif()
 
 set(usr ${STAGE}/usr)
+
+# ---- The desktop shortcut the program offers: its own entry, starting the installed program --
+file(STRINGS ${STAGE}/usr/share/${DATA_FOLDER}/MOXBIL.lnx launcherExec REGEX "^Exec=")
+if(NOT launcherExec STREQUAL "Exec=/usr/bin/sevens")
+  problem("MOXBIL.lnx starts \"${launcherExec}\", not the installed program")
+endif()
 
 # ---- The program ---------------------------------------------------------------------------
 file(READ ${usr}/bin/sevens magic LIMIT 4 HEX)

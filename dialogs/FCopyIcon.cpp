@@ -1,0 +1,85 @@
+#include "dialogs/FCopyIcon.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "dialogs/DesktopShortcut.h"
+#include "dialogs/DialogSupport.h"
+#include "resources/Resources.h"
+
+namespace {
+
+// Layout in twips; the thinker stands to the right of the question.
+constexpr int kClientWidth = 4560;
+constexpr int kClientHeight = 2640;
+constexpr double kPointSize = 12.0;
+constexpr std::uint32_t kHeadingColour = 0xC000C0; // magenta
+
+} // namespace
+
+FCopyIcon::FCopyIcon(MGlobal& g, Messenger& messenger, std::string sShipped, std::string sTarget, QWidget* parent)
+    : QDialog(parent),
+      mGlobal(g),
+      mMessenger(messenger),
+      msShipped(std::move(sShipped)),
+      msTarget(std::move(sTarget)),
+      chkDontAsk(new QCheckBox(QStringLiteral("Don't ask in the future"), this))
+{
+    SetUpModalDialog(*this, QStringLiteral("Add BIL! Seven's Icon to Desktop"), kPointSize, kClientWidth,
+                     kClientHeight);
+
+    struct LabelDesign {
+        const char* text;
+        int left, top, width, height;
+    };
+    // The middle two lines read as one sentence.
+    const std::array<LabelDesign, 4> labels{{
+        {"We were wondering?", 360, 120, 2535, 375},
+        {"We couldn't find an icon for MOX", 120, 480, 2895, 375},
+        {"BIL! Sevens on your desktop.", 120, 720, 3015, 375},
+        {"Would you like to add one now?", 120, 1200, 3015, 375},
+    }};
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        const LabelDesign& design = labels[index];
+        QLabel* label = AddLabel(*this, QStringLiteral("lblCopyIcon%1").arg(index),
+                                 TwipsRect(design.left, design.top, design.width, design.height), Qt::AlignLeft);
+        label->setText(QString::fromLatin1(design.text));
+        label->setFont(SerifFont(index == 0 ? 14.25 : kPointSize));
+        if (index == 0)
+            SetTextColour(*label, FromVbColor(kHeadingColour));
+    }
+
+    auto* imgThinker = new QLabel(this);
+    imgThinker->setObjectName(QStringLiteral("imgThinker"));
+    imgThinker->setPixmap(QPixmap(QString::fromLatin1(kThinkerPicturePath)));
+    imgThinker->setGeometry(TwipsRect(3240, 240, 1200, 1560));
+    imgThinker->setAlignment(Qt::AlignCenter);
+
+    chkDontAsk->setObjectName(QStringLiteral("chkDontAsk"));
+    chkDontAsk->setGeometry(TwipsRect(600, 1680, 2055, 255));
+    chkDontAsk->setFont(SansFont(8.25));
+
+    const std::array<const char*, 2> captions{"&Yes", "&No"};
+    for (int index = 0; index < 2; ++index) {
+        auto* button = new QPushButton(QString::fromLatin1(captions[index]), this);
+        button->setObjectName(QStringLiteral("cmdYesNo%1").arg(index));
+        // "&Yes" a little narrower than "&No", so that the two do not overlap on a 96-dpi screen.
+        button->setGeometry(TwipsRect(360 + 1200 * index, 2040, index == 0 ? 1185 : 1215, 375));
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdYesNoClick(index); });
+        cmdYesNo[index] = button;
+    }
+    cmdYesNo[0]->setDefault(true);
+    setTabOrder(chkDontAsk, cmdYesNo[0]);
+    setTabOrder(cmdYesNo[0], cmdYesNo[1]);
+}
+
+void FCopyIcon::cmdYesNoClick(int index)
+{
+    if (chkDontAsk->isChecked())
+        mGlobal.gbCopyLink = false;
+    if (index == 0)
+        CopyLinkToDeskTop(msShipped, msTarget, mMessenger);
+    accept();
+}

@@ -1,0 +1,231 @@
+#include "dialogs/FInformation.h"
+
+#include <array>
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "dialogs/MakerInfo.h"
+#include "resources/Resources.h"
+
+namespace {
+
+constexpr double kPointSize = 9.75;
+constexpr int kMargin = 240;
+constexpr int kLineHeight = 255;
+constexpr std::uint32_t kNavy = 0x800000;
+constexpr std::uint32_t kPurple = 0x800080;
+
+struct Line {
+    QString text;
+    int top;
+    bool bold = false;
+    std::uint32_t colour = 0;
+    double pointSize = kPointSize;
+};
+
+// Writes the lines one under the other across the window, centred, as labels named name0, name1...
+void AddLines(QWidget& window, const QString& name, int width, const std::vector<Line>& lines)
+{
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        const Line& line = lines[index];
+        const int height = line.pointSize > kPointSize ? 2 * kLineHeight : kLineHeight;
+        QLabel* label = AddLabel(window, name + QString::number(index),
+                                 TwipsRect(kMargin, line.top, width - 2 * kMargin, height), Qt::AlignHCenter);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(line.text);
+        label->setFont(line.pointSize > kPointSize ? DisplayFont(line.pointSize) : SansFont(line.pointSize, line.bold));
+        SetTextColour(*label, FromVbColor(line.colour));
+    }
+}
+
+QPushButton* AddCloseButton(QDialog& window, const QString& name, const QString& caption, int width, int top)
+{
+    auto* button = new QPushButton(caption, &window);
+    button->setObjectName(name);
+    button->setGeometry(TwipsRect((width - 1215) / 2, top, 1215, 375));
+    button->setDefault(true);
+    QObject::connect(button, &QPushButton::clicked, &window, &QDialog::accept);
+    return button;
+}
+
+QLabel* AddPicture(QWidget& window, const QString& name, const char* path, const QRect& geometry)
+{
+    auto* picture = new QLabel(&window);
+    picture->setObjectName(name);
+    picture->setPixmap(QPixmap(QString::fromLatin1(path)));
+    picture->setAlignment(Qt::AlignCenter);
+    picture->setGeometry(geometry);
+    return picture;
+}
+
+// The distribution terms, drawn as one picture: a card with a gold border carrying the text.
+class DistributionPicture : public QWidget {
+public:
+    explicit DistributionPicture(QWidget* parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Image1"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF card = QRectF(rect()).adjusted(2, 2, -2, -2);
+        painter.setPen(QPen(QColor(0xB8, 0x86, 0x0B), 3));
+        painter.setBrush(QColor(255, 253, 240));
+        painter.drawRoundedRect(card, 10, 10);
+
+        QFont heading = DisplayFont(12);
+        painter.setFont(heading);
+        painter.setPen(FromVbColor(kNavy));
+        const QRectF inner = card.adjusted(14, 10, -14, -10);
+        painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Share MOX BIL! Sevens"));
+
+        painter.setFont(SansFont(kPointSize));
+        painter.setPen(Qt::black);
+        const QString terms = QStringLiteral(
+            "You are welcome to give copies of this edition of MOX BIL! Sevens to your friends, to put it on "
+            "a web site or a bulletin board, or to include it in a shareware collection, as long as:\n\n"
+            "\u2022 every file goes along, unchanged;\n"
+            "\u2022 nothing is charged for the game itself;\n"
+            "\u2022 Fennick Software is named as its maker.\n\n"
+            "For a disk or CD collection sold for more than the cost of the media, please ask us first.");
+        painter.drawText(inner.adjusted(0, 34, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, terms);
+    }
+};
+
+} // namespace
+
+FWantMore::FWantMore(const MGlobal& g, CuePlayer playCue, QWidget* parent)
+    : QDialog(parent),
+      cmdWantMore(new QPushButton(QStringLiteral("&Close"), this)),
+      mPlayCue(std::move(playCue))
+{
+    constexpr int kWidth = 5520;
+    constexpr int kHeight = 4440;
+    SetUpModalDialog(*this, QStringLiteral("Want More?..."), kPointSize, kWidth, kHeight);
+    SetDialogBackground(*this);
+
+    AddLines(*this, QStringLiteral("lblWantMore"), kWidth,
+             {
+                 {QStringLiteral("Want More?"), 120, true, kNavy, 16.0},
+                 {QStringLiteral("Get the full edition, \"Vantrel\", from Fennick Software!"), 720, true, kPurple},
+                 {QStringLiteral("It gives you everything in this game, and:"), 1020},
+                 {QString(), 1320},
+                 {QStringLiteral("2) Four levels of play (different backgrnds)"), 1560},
+                 {QStringLiteral("3) The ability to share the Player's List and"), 1800},
+                 {QStringLiteral("     Top Ten List on a network server."), 2040},
+             });
+    AddPicture(*this, QStringLiteral("Image1"), kWantMorePicture1Path, TwipsRect(kMargin, 2400, 1440, 1440));
+    AddPicture(*this, QStringLiteral("Image2"), kWantMorePicture2Path, TwipsRect(kWidth - kMargin - 1440, 2400, 1440, 1440));
+
+    auto* cmdVisitWebPage = new QPushButton(this);
+    cmdVisitWebPage->setObjectName(QStringLiteral("cmdVisitWebPage"));
+    const QPixmap globe(QString::fromLatin1(kVisitWebPicturePath));
+    cmdVisitWebPage->setIcon(globe);
+    cmdVisitWebPage->setIconSize(globe.size());
+    cmdVisitWebPage->setToolTip(QString::fromLatin1(maker::kWebPage));
+    cmdVisitWebPage->setGeometry(TwipsRect((kWidth - 1080) / 2, 2520, 1080, 900));
+    cmdVisitWebPage->setDefault(true);
+    connect(cmdVisitWebPage, &QPushButton::clicked, this, &OpenWebPage);
+    AddWebPageLabel(*this, QStringLiteral("lblOpenWebPage"), TwipsRect(kMargin, 3480, kWidth - 2 * kMargin, kLineHeight),
+                    &OpenWebPage);
+
+    cmdWantMore->setObjectName(QStringLiteral("cmdWantMore"));
+    cmdWantMore->setGeometry(TwipsRect((kWidth - 1215) / 2, 3900, 1215, 375));
+    cmdWantMore->setAutoDefault(false);
+    connect(cmdWantMore, &QPushButton::clicked, this, &QDialog::accept);
+    setTabOrder(cmdWantMore, cmdVisitWebPage);
+    // With sound on, the offer is heard before it can be closed.
+    cmdWantMore->setEnabled(!g.gbSoundOn);
+
+    // Each timer has one job to do once, so neither needs to go on ticking after it.
+    tmrHighScore.setSingleShot(true);
+    tmrHighScore.setInterval(200);
+    connect(&tmrHighScore, &QTimer::timeout, this, [this] {
+        if (!mbCuePlayed && mPlayCue) {
+            mbCuePlayed = true;
+            mPlayCue("WANTMORE");
+        }
+    });
+    tmrWantMore.setSingleShot(true);
+    tmrWantMore.setInterval(500);
+    connect(&tmrWantMore, &QTimer::timeout, this, [this] { cmdWantMore->setEnabled(true); });
+}
+
+void FWantMore::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!mbCuePlayed) {
+        tmrHighScore.start();
+        tmrWantMore.start();
+    }
+}
+
+void FWantMore::reject()
+{
+    // Escape answers "&Close" only while it can be pressed.
+    if (cmdWantMore->isEnabled())
+        QDialog::reject();
+}
+
+FAbout::FAbout(QWidget* parent)
+    : QDialog(parent)
+{
+    constexpr int kWidth = 4320;
+    constexpr int kHeight = 3360;
+    SetUpModalDialog(*this, QStringLiteral("About MOX BIL! Sevens..."), kPointSize, kWidth, kHeight);
+    AddLines(*this, QStringLiteral("lblAbout"), kWidth,
+             {
+                 {QStringLiteral("MOX BIL! SEVENS"), 180, true, kNavy, 16.0},
+                 {QStringLiteral("was written by"), 900},
+                 {QString::fromLatin1(maker::kAuthor), 1140, true},
+                 {QStringLiteral("for"), 1380},
+                 {QString::fromLatin1(maker::kName), 1620, true, kPurple},
+                 {QString::fromLatin1(maker::kNotice), 2100, false, 0, 8.25},
+             });
+    AddCloseButton(*this, QStringLiteral("cmdAbout"), QStringLiteral("&OK"), kWidth, 2700);
+}
+
+FContact::FContact(QWidget* parent)
+    : QDialog(parent)
+{
+    constexpr int kWidth = 4560;
+    constexpr int kHeight = 3840;
+    SetUpModalDialog(*this, QStringLiteral("Contacting Fennick Software"), kPointSize, kWidth, kHeight);
+    SetDialogBackground(*this);
+    AddLines(*this, QStringLiteral("lblContact"), kWidth,
+             {
+                 {QStringLiteral("You can always contact us.  We welcome your "), 180},
+                 {QStringLiteral("your comments and suggestions."), 420},
+             });
+    std::vector<Line> address{{QString::fromLatin1(maker::kName), 960, true, kNavy}};
+    int top = 1200;
+    for (const char* line : maker::kPostalAddress) {
+        address.push_back({QString::fromLatin1(line), top});
+        top += 240;
+    }
+    address.push_back({QString::fromLatin1(maker::kWebPage), top + 180, true, kPurple});
+    address.push_back({QString::fromLatin1(maker::kCommentsEmail), top + 420, true, kPurple});
+    AddLines(*this, QStringLiteral("lblAddress"), kWidth, address);
+    AddCloseButton(*this, QStringLiteral("cmdContact"), QStringLiteral("&OK"), kWidth, 3240);
+}
+
+FDistribute::FDistribute(QWidget* parent)
+    : QDialog(parent)
+{
+    constexpr int kWidth = 6000;
+    constexpr int kHeight = 4800;
+    SetUpModalDialog(*this, QStringLiteral("Distributing MOX BIL! Sevens"), kPointSize, kWidth, kHeight);
+    SetDialogBackground(*this);
+    auto* picture = new DistributionPicture(this);
+    picture->setGeometry(TwipsRect(kMargin, kMargin, kWidth - 2 * kMargin, 3360));
+    AddLines(*this, QStringLiteral("lblDistribute"), kWidth,
+             {{QString::fromLatin1(maker::kWebPage), 3720, true, kPurple}});
+    AddCloseButton(*this, QStringLiteral("cmdDistribute"), QStringLiteral("&Close"), kWidth, 4200);
+}
