@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -259,6 +260,11 @@ private slots:
         QTest::newRow("More Games") << QString::fromLatin1(kWantMorePicturePath) << QSize(97, 33);
         QTest::newRow("The Pot") << QString::fromLatin1(kHelpPotPicturePath) << QSize(107, 91);
         QTest::newRow("program icon") << QString::fromLatin1(kAppIconPath) << QSize(64, 64);
+        QTest::newRow("thinker") << QString::fromLatin1(kThinkerPicturePath) << QSize(72, 96);
+        QTest::newRow("copy scores") << QString::fromLatin1(kCopyScorePicturePath) << QSize(24, 24);
+        QTest::newRow("levels") << QString::fromLatin1(kWantMorePicture1Path) << QSize(96, 96);
+        QTest::newRow("network") << QString::fromLatin1(kWantMorePicture2Path) << QSize(96, 96);
+        QTest::newRow("web page") << QString::fromLatin1(kVisitWebPicturePath) << QSize(48, 48);
     }
     void pictures()
     {
@@ -268,6 +274,37 @@ private slots:
         QVERIFY2(!image.isNull(), qPrintable(path));
         QCOMPARE(image.size(), size);
         QVERIFY(image.hasAlphaChannel());
+        // The corners stay clear, so the picture sits on any dialog or button face.
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    }
+
+    // The dialogs' background is a solid tile whose opposite edges meet without a seam, pale
+    // enough under every pixel for dark text.
+    void dialogBackground()
+    {
+        const QImage image(QString::fromLatin1(kDialogBackgroundPath));
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), QSize(128, 128));
+        QVERIFY(!image.hasAlphaChannel());
+        auto step = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b))});
+        };
+        // No step across the wrap may be sharper than the sharpest step inside the tile.
+        int darkest = 255, widestSeam = 0, widestInside = 0;
+        for (int i = 0; i < 128; ++i) {
+            widestSeam = std::max({widestSeam, step(image.pixel(127, i), image.pixel(0, i)),
+                                   step(image.pixel(i, 127), image.pixel(i, 0))});
+            for (int j = 0; j < 128; ++j) {
+                darkest = std::min(darkest, qGray(image.pixel(i, j)));
+                if (j < 127)
+                    widestInside = std::max({widestInside, step(image.pixel(j, i), image.pixel(j + 1, i)),
+                                             step(image.pixel(i, j), image.pixel(i, j + 1))});
+            }
+        }
+        QVERIFY2(darkest >= 200, qPrintable(QStringLiteral("darkest grey %1").arg(darkest)));
+        QVERIFY2(widestSeam <= widestInside,
+                 qPrintable(QStringLiteral("seam %1, inside %2").arg(widestSeam).arg(widestInside)));
     }
 
 private:
