@@ -16,12 +16,6 @@ inline constexpr char kMessageIconPath[] = ":/icons/message.ico";
 inline constexpr char kPayPotPicturePath[] = ":/pictures/paypot.png";
 inline constexpr char kWantMorePicturePath[] = ":/pictures/wantmore.png";
 inline constexpr char kHelpPotPicturePath[] = ":/pictures/helppot.png";
-inline constexpr char kDialogBackgroundPath[] = ":/pictures/dialog101.png";
-inline constexpr char kThinkerPicturePath[] = ":/pictures/thinker.png";
-inline constexpr char kCopyScorePicturePath[] = ":/pictures/copyscore.png";
-inline constexpr char kWantMorePicture1Path[] = ":/pictures/wantmore1.png";
-inline constexpr char kWantMorePicture2Path[] = ":/pictures/wantmore2.png";
-inline constexpr char kVisitWebPicturePath[] = ":/pictures/visitweb.png";
 inline constexpr char kAppIconPath[] = ":/icons/sevens-64.png";
 
 // The information dialogs' pictures. The background is a seamless tile, painted as a brush.
