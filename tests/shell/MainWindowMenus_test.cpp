@@ -115,6 +115,10 @@ private slots:
         QTest::newRow("user editor") << QKeySequence(Qt::CTRL | Qt::Key_U) << "Add, Edit or Delete Users...";
         QTest::newRow("top ten") << QKeySequence(Qt::CTRL | Qt::Key_T) << "MOX BIL! Sevens - Top Ten List";
         QTest::newRow("change user") << QKeySequence(Qt::CTRL | Qt::Key_C) << "MOX BIL! Sevens";
+        QTest::newRow("send score") << QKeySequence(Qt::CTRL | Qt::Key_S) << "Submitting a Top Score...";
+        QTest::newRow("contact") << QKeySequence(Qt::Key_F3) << "Contacting Fennick Software";
+        QTest::newRow("about") << QKeySequence(Qt::CTRL | Qt::Key_B) << "About MOX BIL! Sevens...";
+        QTest::newRow("distributing") << QKeySequence(Qt::CTRL | Qt::Key_D) << "Distributing MOX BIL! Sevens";
     }
 
     void shortcutsOpenTheirWindows()
@@ -156,6 +160,32 @@ private slots:
         QCOMPARE(label(20)->font().pointSizeF(), 9.75);
         QVERIFY(label(20)->wordWrap());
         QCOMPARE(label(20)->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+
+    void aboutAndContactTakeTheHelpAway_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("about") << "mnuAbout";
+        QTest::newRow("contact") << "mnuHelp2";
+    }
+
+    void aboutAndContactTakeTheHelpAway()
+    {
+        QFETCH(QString, entry);
+        f.action("mnuHelp0")->trigger();
+        bool helpShownUnderTheWindow = true;
+        AnswerNextDialog([&](QWidget*) { helpShownUnderTheWindow = help().isVisibleTo(f.window.get()); });
+        f.action(entry.toLatin1().constData())->trigger();
+        QVERIFY(!helpShownUnderTheWindow);
+        QVERIFY(!help().isVisibleTo(f.window.get()));
+    }
+
+    void moreGamesButtonOpensTheOffer()
+    {
+        QString opened;
+        AnswerNextDialog([&](QWidget* dialog) { opened = dialog->windowTitle(); });
+        f.window->Table().cmdWantMore()->click();
+        QCOMPARE(opened, QStringLiteral("Want More?..."));
     }
 
     void helpCloseAnswersEnterAndEscape_data()
