@@ -1,5 +1,7 @@
 #include "dialogs/FCopyIcon.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
@@ -7,12 +9,13 @@
 
 #include "dialogs/DesktopShortcut.h"
 #include "dialogs/DialogSupport.h"
+#include "platform/Twips.h"
 #include "resources/Resources.h"
 
 namespace {
 
 // Layout in twips; the thinker stands to the right of the question.
-constexpr int kClientWidth = 4560;
+constexpr int kClientWidth = 4440;
 constexpr int kClientHeight = 2640;
 constexpr double kPointSize = 12.0;
 constexpr std::uint32_t kHeadingColour = 0xC000C0; // magenta
@@ -41,6 +44,7 @@ FCopyIcon::FCopyIcon(MGlobal& g, Messenger& messenger, std::string sShipped, std
         {"BIL! Sevens on your desktop.", 120, 720, 3015, 375},
         {"Would you like to add one now?", 120, 1200, 3015, 375},
     }};
+    int textRight = 0;
     for (std::size_t index = 0; index < labels.size(); ++index) {
         const LabelDesign& design = labels[index];
         QLabel* label = AddLabel(*this, QStringLiteral("lblCopyIcon%1").arg(index),
@@ -49,13 +53,22 @@ FCopyIcon::FCopyIcon(MGlobal& g, Messenger& messenger, std::string sShipped, std
         label->setFont(SerifFont(index == 0 ? 14.25 : kPointSize));
         if (index == 0)
             SetTextColour(*label, FromVbColor(kHeadingColour));
+        // The serif face that stands in for the layout's is a little wider: no line may lose its
+        // end, so a label grows to its text.
+        label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
+        textRight = std::max(textRight, label->geometry().right());
     }
 
+    // The thinker stands beside the longest line, and the window grows to hold him.
+    const QPixmap thinker(QString::fromLatin1(kThinkerPicturePath));
     auto* imgThinker = new QLabel(this);
     imgThinker->setObjectName(QStringLiteral("imgThinker"));
-    imgThinker->setPixmap(QPixmap(QString::fromLatin1(kThinkerPicturePath)));
-    imgThinker->setGeometry(TwipsRect(3240, 240, 1200, 1560));
+    imgThinker->setPixmap(thinker);
     imgThinker->setAlignment(Qt::AlignCenter);
+    const QRect thinkerBox = TwipsRect(0, 240, 1200, 1560);
+    imgThinker->setGeometry(textRight + TwipsToPixels(120), thinkerBox.top(), thinkerBox.width(), thinkerBox.height());
+    setFixedWidth(std::max(width(), imgThinker->geometry().right() + TwipsToPixels(120)));
+    PlaceDialog(*this);
 
     chkDontAsk->setObjectName(QStringLiteral("chkDontAsk"));
     chkDontAsk->setGeometry(TwipsRect(600, 1680, 2055, 255));
