@@ -1,10 +1,13 @@
 // The desktop-shortcut offer: finding a shortcut on the desktop, copying the shipped one, and the
 // window that asks, on real folders in a temporary directory.
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,6 +79,18 @@ private slots:
         QVERIFY(QDir::match(QString::fromStdString(real.pattern), written));
         QCOMPARE(QFileInfo(QString::fromStdString(real.target)).absolutePath(),
                  QFileInfo(QString::fromStdString(real.folder) + QStringLiteral("/x")).absolutePath());
+    }
+
+    void onlyAnInstalledCopyIsInAnInstallFolder()
+    {
+        // An installed copy keeps its files in the player's data folder; a build tree never does.
+        QCoreApplication::setApplicationName(QStringLiteral("MoxBilSevens"));
+        const std::vector<std::string> folders = InstallFolders();
+        QCOMPARE(folders.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(folders[0]),
+                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QVERIFY(std::find(folders.begin(), folders.end(), QCoreApplication::applicationDirPath().toStdString()) ==
+                folders.end());
     }
 
     void copyTheShippedShortcut()
