@@ -74,6 +74,22 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt
     return label;
 }
 
+std::vector<QLabel*> AddLabels(QWidget& parent, const QString& name, std::span<const LabelDesign> designs,
+                               const QFont& font, Qt::Alignment alignment)
+{
+    std::vector<QLabel*> labels;
+    for (const LabelDesign& design : designs) {
+        QLabel* label = AddLabel(parent, name + QString::number(labels.size()),
+                                 TwipsRect(design.left, design.top, design.width, design.height), alignment);
+        label->setTextFormat(Qt::PlainText);
+        label->setText(QString::fromUtf8(design.text));
+        label->setFont(font);
+        SetTextColour(*label, FromVbColor(design.colour));
+        labels.push_back(label);
+    }
+    return labels;
+}
+
 void SetTextColour(QWidget& widget, const QColor& colour)
 {
     QPalette palette = widget.palette();

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
+#include <vector>
 #include <string>
 
 #include <QColor>
@@ -52,6 +54,24 @@ void SetUpModalDialog(QDialog& window, const QString& caption, double pointSize,
 
 // A label of the layout: named, placed, its text aligned as given and centred upright.
 QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt::Alignment alignment);
+
+// The colours the layouts name, as 0x00BBGGRR.
+inline constexpr std::uint32_t kBlack = 0x000000;
+inline constexpr std::uint32_t kDarkBlue = 0xC00000;
+inline constexpr std::uint32_t kPurple = 0x800080;
+inline constexpr std::uint32_t kNavy = 0x800000;
+
+// One line of a layout's table of labels: its text, its place in twips and its colour.
+struct LabelDesign {
+    const char* text;
+    int left, top, width, height;
+    std::uint32_t colour = kBlack;
+};
+
+// Adds the table's labels, named name0, name1, ... in the table's order, in the given font and
+// alignment; returns them in that order.
+std::vector<QLabel*> AddLabels(QWidget& parent, const QString& name, std::span<const LabelDesign> designs,
+                               const QFont& font, Qt::Alignment alignment);
 
 // Sets the colour the widget writes its text in.
 void SetTextColour(QWidget& widget, const QColor& colour);

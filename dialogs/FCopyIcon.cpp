@@ -33,28 +33,20 @@ FCopyIcon::FCopyIcon(MGlobal& g, Messenger& messenger, std::string sShipped, std
     SetUpModalDialog(*this, QStringLiteral("Add BIL! Seven's Icon to Desktop"), kPointSize, kClientWidth,
                      kClientHeight);
 
-    struct LabelDesign {
-        const char* text;
-        int left, top, width, height;
-    };
     // The middle two lines read as one sentence.
-    const std::array<LabelDesign, 4> labels{{
-        {"We were wondering?", 360, 120, 2535, 375},
+    static constexpr std::array<LabelDesign, 4> kLabels{{
+        {"We were wondering?", 360, 120, 2535, 375, kHeadingColour},
         {"We couldn't find an icon for MOX", 120, 480, 2895, 375},
         {"BIL! Sevens on your desktop.", 120, 720, 3015, 375},
         {"Would you like to add one now?", 120, 1200, 3015, 375},
     }};
+    const std::vector<QLabel*> labels =
+        AddLabels(*this, QStringLiteral("lblCopyIcon"), kLabels, SerifFont(kPointSize), Qt::AlignLeft);
+    labels[0]->setFont(SerifFont(14.25));
+    // The serif face that stands in for the layout's is a little wider: no line may lose its end,
+    // so a label grows to its text.
     int textRight = 0;
-    for (std::size_t index = 0; index < labels.size(); ++index) {
-        const LabelDesign& design = labels[index];
-        QLabel* label = AddLabel(*this, QStringLiteral("lblCopyIcon%1").arg(index),
-                                 TwipsRect(design.left, design.top, design.width, design.height), Qt::AlignLeft);
-        label->setText(QString::fromLatin1(design.text));
-        label->setFont(SerifFont(index == 0 ? 14.25 : kPointSize));
-        if (index == 0)
-            SetTextColour(*label, FromVbColor(kHeadingColour));
-        // The serif face that stands in for the layout's is a little wider: no line may lose its
-        // end, so a label grows to its text.
+    for (QLabel* label : labels) {
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
         textRight = std::max(textRight, label->geometry().right());
     }

@@ -15,8 +15,6 @@ namespace {
 constexpr double kPointSize = 9.75;
 constexpr int kMargin = 240;
 constexpr int kLineHeight = 255;
-constexpr std::uint32_t kNavy = 0x800000;
-constexpr std::uint32_t kPurple = 0x800080;
 
 struct Line {
     QString text;

@@ -26,8 +26,6 @@ constexpr int kMargin = 240;
 constexpr int kLineWidth = kClientWidth - 2 * kMargin;
 constexpr int kLineHeight = 255;
 constexpr double kPointSize = 9.75;
-constexpr std::uint32_t kNavy = 0x800000;
-constexpr std::uint32_t kPurple = 0x800080;
 
 } // namespace
 

@@ -12,7 +12,7 @@
 #include "data/UserData.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/QtMessenger.h"
-#include "users/SortedList.h"
+#include "users/UserWidgets.h"
 #include "users/UserInput.h"
 
 namespace {
@@ -25,13 +25,6 @@ constexpr int kBoxLeft = 3840;
 constexpr int kBoxWidth = 1935;
 constexpr int kBoxHeight = 345;
 constexpr double kPointSize = 9.75;
-constexpr std::uint32_t kDarkBlue = 0xC00000;
-constexpr std::uint32_t kPurple = 0x800080;
-
-const char* const kNewUserText = "<New User>";
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-std::string Trimmed(const QString& text) { return TrimBlanks(text.toStdString()); }
 
 } // namespace
 
@@ -44,29 +37,18 @@ FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> cur
 {
     SetUpModalDialog(*this, QStringLiteral("Add, Edit or Delete Users..."), kPointSize, kClientWidth, kClientHeight);
 
-    struct LabelDesign {
-        const char* text;
-        int left, top, width, height;
-        std::uint32_t colour;
-    };
-    const std::array<LabelDesign, 5> labels{{
+    static constexpr std::array<LabelDesign, 5> kLabels{{
         {"Select User:", 120, 0, 1815, 255, kPurple},
         {"User Name:", 2400, 675, 1335, 255, kDarkBlue},
         {"1st Opponent:", 2160, 1035, 1575, 255, kDarkBlue},
         {"2nd Opponent:", 2160, 1395, 1575, 255, kDarkBlue},
         {"3rd Opponent:", 2160, 1755, 1575, 255, kDarkBlue},
     }};
-    for (std::size_t index = 0; index < labels.size(); ++index) {
-        const LabelDesign& design = labels[index];
-        // The names' labels end where their boxes begin, with the text against that edge.
-        const Qt::Alignment alignment = index == 0 ? Qt::AlignLeft : Qt::AlignRight;
-        QLabel* label = AddLabel(*this, QStringLiteral("lblUserEdit%1").arg(index),
-                                 TwipsRect(design.left, design.top, design.width, design.height), alignment);
-        label->setText(QString::fromLatin1(design.text));
-        label->setFont(SansFont(kPointSize, true));
-        SetTextColour(*label, FromVbColor(design.colour));
-        lblUserEdit[index] = label;
-    }
+    // The names' labels end where their boxes begin, with the text against that edge.
+    const std::vector<QLabel*> labels =
+        AddLabels(*this, QStringLiteral("lblUserEdit"), kLabels, SansFont(kPointSize, true), Qt::AlignRight);
+    labels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    std::copy(labels.begin(), labels.end(), lblUserEdit.begin());
 
     lstUser->setObjectName(QStringLiteral("lstUser"));
     lstUser->setGeometry(TwipsRect(120, 240, 1935, 2220));

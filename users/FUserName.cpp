@@ -13,7 +13,7 @@
 #include "data/UserData.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/QtMessenger.h"
-#include "users/SortedList.h"
+#include "users/UserWidgets.h"
 #include "users/UserInput.h"
 
 namespace {
@@ -31,15 +31,6 @@ constexpr int kButtonHeight = 375;
 constexpr int kOKLeft = 780;
 constexpr int kExitLeft = 2100;
 constexpr double kPointSize = 9.75;
-constexpr std::uint32_t kDarkBlue = 0xC00000;
-constexpr std::uint32_t kPurple = 0x800080;
-
-const char* const kNewUserText = "<New User>";
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// The text of a box without its surrounding blanks.
-std::string Trimmed(const QString& text) { return TrimBlanks(text.toStdString()); }
 
 } // namespace
 
@@ -55,26 +46,19 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
 {
     SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens"), kPointSize, kClientWidth, kClientHeight);
 
-    struct LabelDesign {
-        const char* text;
-        int left, top, width, height;
-        std::uint32_t colour;
-    };
-    const LabelDesign labels[5] = {
-        {"Your first name:", 0, 180, 1815, 375, kDarkBlue}, {"1st Opponent:", 120, 530, 1695, 375, kDarkBlue},
-        {"2nd Opponent:", 0, 880, 1815, 375, kDarkBlue},    {"3rd Opponent:", 0, 1230, 1815, 375, kDarkBlue},
+    static constexpr std::array<LabelDesign, 5> kLabels{{
+        {"Your first name:", 0, 180, 1815, 375, kDarkBlue},
+        {"1st Opponent:", 120, 530, 1695, 375, kDarkBlue},
+        {"2nd Opponent:", 0, 880, 1815, 375, kDarkBlue},
+        {"3rd Opponent:", 0, 1230, 1815, 375, kDarkBlue},
         {"Skill Level:", 0, 1710, 1815, 255, kPurple},
-    };
-    for (int index = 0; index < 5; ++index) {
-        const LabelDesign& design = labels[index];
-        lblPName[index] = new QLabel(QString::fromLatin1(design.text), this);
-        QLabel& label = *lblPName[index];
-        label.setObjectName(QStringLiteral("lblPName%1").arg(index));
-        label.setFont(SansFont(kPointSize, true));
-        label.setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
-        // The labels end where the boxes begin, with their text against that edge.
-        label.setAlignment(Qt::AlignRight | Qt::AlignTop);
-        SetTextColour(label, FromVbColor(design.colour));
+    }};
+    // The labels end where the boxes begin, with their text against that edge.
+    const std::vector<QLabel*> labels =
+        AddLabels(*this, QStringLiteral("lblPName"), kLabels, SansFont(kPointSize, true), Qt::AlignRight);
+    for (std::size_t index = 0; index < labels.size(); ++index) {
+        labels[index]->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        lblPName[index] = labels[index];
     }
 
     cboUser->setObjectName(QStringLiteral("cboUser"));

@@ -1,5 +1,7 @@
 #include "users/FUserStats.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,8 +16,6 @@ namespace {
 constexpr int kClientWidth = 4815;
 constexpr int kClientHeight = 2760;
 constexpr double kPointSize = 9.75;
-constexpr std::uint32_t kBlack = 0x000000;
-constexpr std::uint32_t kPurple = 0x800080;
 
 } // namespace
 
@@ -33,28 +33,18 @@ FUserStats::FUserStats(MGlobal& g, QWidget* parent)
     SetUpModalDialog(*this, QString::fromStdString(TrimBlanks(g.gUser.name) + "'s Statistics..."), kPointSize,
                      kClientWidth, kClientHeight);
 
-    struct LabelDesign {
-        const char* text;
-        int left, top, width, height;
-        std::uint32_t colour;
-    };
     // The last line starts with a plain "&": a label without a partner shows it as it is.
-    const std::array<LabelDesign, 6> labels{{
-        {"Your statistics as of today are...", 240, 120, 2775, 255, kBlack},
+    static constexpr std::array<LabelDesign, 6> kLabels{{
+        {"Your statistics as of today are...", 240, 120, 2775, 255},
         {"Total Winnings...", 240, 600, 2775, 255, kPurple},
         {"Total Games Played...", 240, 840, 3255, 255, kPurple},
         {"Average Winnings per Game...", 240, 1080, 3255, 255, kPurple},
-        {"At any time you can reset your Total Winnings and  ", 240, 1560, 4335, 255, kBlack},
-        {"& Total Games Played to ZERO and start over.", 240, 1800, 4335, 255, kBlack},
+        {"At any time you can reset your Total Winnings and  ", 240, 1560, 4335, 255},
+        {"& Total Games Played to ZERO and start over.", 240, 1800, 4335, 255},
     }};
-    for (std::size_t index = 0; index < labels.size(); ++index) {
-        const LabelDesign& design = labels[index];
-        QLabel* label = AddLabel(*this, QStringLiteral("lblUserStats%1").arg(index),
-                                 TwipsRect(design.left, design.top, design.width, design.height), Qt::AlignLeft);
-        label->setText(QString::fromLatin1(design.text));
-        SetTextColour(*label, FromVbColor(design.colour));
-        lblUserStats[index] = label;
-    }
+    const std::vector<QLabel*> labels =
+        AddLabels(*this, QStringLiteral("lblUserStats"), kLabels, SansFont(kPointSize), Qt::AlignLeft);
+    std::copy(labels.begin(), labels.end(), lblUserStats.begin());
     for (std::size_t index = 0; index < lblStats.size(); ++index) {
         const int top = 600 + 240 * static_cast<int>(index);
         lblStats[index] = AddLabel(*this, QStringLiteral("lblStats%1").arg(index), TwipsRect(3120, top, 1455, 255),
