@@ -17,8 +17,9 @@ using Milliseconds = std::chrono::milliseconds;
 
 // How often a synchronous sound hands control to the pump while it waits.
 constexpr Milliseconds kPumpInterval{15};
-// A device that stops taking samples must not hold the window forever.
-constexpr Milliseconds kStallAllowance{2000};
+// A device that has taken no samples for this long is given up on; a working one takes a buffer
+// every few milliseconds.
+constexpr Milliseconds kStallAllowance{500};
 // After a failed start, the next sound tries again only after this long.
 constexpr Milliseconds kRetryAfterFailure{10000};
 
@@ -123,22 +124,34 @@ public:
 
         // A new sound stops the one still playing, as the system's wave player does.
         SDL_ClearQueuedAudio(device_);
-        if (SDL_QueueAudio(device_, samples.bytes.data(), static_cast<Uint32>(samples.bytes.size())) != 0) {
+        const auto queued = static_cast<Uint32>(samples.bytes.size());
+        if (SDL_QueueAudio(device_, samples.bytes.data(), queued) != 0) {
             return false;
         }
         SDL_PauseAudioDevice(device_, 0);
         const unsigned sound = ++soundsStarted_;
         if (wait) {
             ++waiting_;
-            WaitForEnd(sound, samples.length, pump);
+            WaitForEnd(sound, samples.length, queued, pump);
             --waiting_;
         }
         return true;
     }
 
+    void Stop()
+    {
+        ++soundsStarted_;
+        if (device_ != 0) {
+            SDL_ClearQueuedAudio(device_);
+        }
+    }
+
+    SDL_AudioDeviceID Device() const { return device_; }
+
     void CloseWhenIdle()
     {
-        if (device_ != 0 && waiting_ == 0 && SDL_GetQueuedAudioSize(device_) == 0) {
+        // A lost device may hold its queue for good.
+        if (device_ != 0 && waiting_ == 0 && (SDL_GetQueuedAudioSize(device_) == 0 || Lost())) {
             CloseDevice();
         }
     }
@@ -146,11 +159,17 @@ public:
 private:
     AudioOutput() = default;
 
+    // A device that was unplugged or whose sound server went away is stopped for good: SDL does
+    // not open it again by itself, and a lost device may no longer take what is queued.
+    bool Lost() const { return SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }
+
     bool OpenDevice()
     {
-        if (device_ != 0) {
+        if (device_ != 0 && !Lost()) {
             return true;
         }
+        // A lost device is replaced at once, by whatever is the output device now.
+        CloseDevice();
         const Clock::time_point now = Clock::now();
         if (failedAt_ && now - *failedAt_ < kRetryAfterFailure) {
             return false;
@@ -210,11 +229,14 @@ private:
     }
 
     // Sleeps in short steps until the sound has been played to its end, calling the pump between
-    // steps. Returns early when the pump started another sound, which stopped this one.
-    void WaitForEnd(unsigned sound, Milliseconds length, const std::function<void()>& pump)
+    // steps. Returns early when the pump started another sound, which stopped this one, and when
+    // the device is lost or stops taking samples: that device is closed, and the next sound opens
+    // the output again.
+    void WaitForEnd(unsigned sound, Milliseconds length, Uint32 queuedAtStart, const std::function<void()>& pump)
     {
         const Clock::time_point end = Clock::now() + length;
-        const Clock::time_point giveUp = end + kStallAllowance;
+        Uint32 lastQueued = queuedAtStart;
+        Clock::time_point lastTaken = Clock::now();
         for (;;) {
             if (pump) {
                 pump();
@@ -222,9 +244,21 @@ private:
             if (sound != soundsStarted_ || device_ == 0) {
                 return;
             }
+            if (Lost()) {
+                CloseDevice();
+                return;
+            }
             const Clock::time_point now = Clock::now();
             const Uint32 queued = SDL_GetQueuedAudioSize(device_);
-            if ((queued == 0 && now >= end) || now >= giveUp) {
+            if (queued < lastQueued) {
+                lastQueued = queued;
+                lastTaken = now;
+            }
+            if (queued == 0 && now >= end) {
+                return;
+            }
+            if (queued != 0 && now - lastTaken >= kStallAllowance) {
+                CloseDevice();
                 return;
             }
             const Milliseconds left = std::max(std::chrono::ceil<Milliseconds>(end - now), Length(queued));
@@ -242,8 +276,15 @@ private:
 
 void SetWaveHintsOnce()
 {
-    // Take the length of a compressed wave from its fact chunk, for exact lengths.
-    static const bool set = SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate") == SDL_TRUE;
+    static const bool set = [] {
+        // Take the length of a compressed wave from its fact chunk, for exact lengths.
+        SDL_SetHint(SDL_HINT_WAVE_FACT_CHUNK, "truncate");
+        // SDL's own SIGINT and SIGTERM handlers only post a quit event to SDL's event queue,
+        // which nothing here reads: with them the program would no longer end on those signals.
+        // The program handles them itself (closing its window, saving the settings).
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "1", SDL_HINT_OVERRIDE);
+        return true;
+    }();
     (void)set;
 }
 
@@ -260,3 +301,7 @@ bool sndPlaySoundA(const std::uint8_t* wave, std::size_t size, std::uint32_t fla
 }
 
 void CloseWaveDevice() { AudioOutput::Instance().CloseWhenIdle(); }
+
+void StopWaveSound() { AudioOutput::Instance().Stop(); }
+
+std::uint32_t WaveDeviceForTesting() { return AudioOutput::Instance().Device(); }

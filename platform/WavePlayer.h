@@ -6,6 +6,10 @@
 // for the next sound, because opening and closing it each time costs more than the short cues.
 // An open device keeps SDL's audio thread feeding silence, so the caller closes it once the
 // sounds have stopped for a while (CloseWaveDevice); the next sound opens it again.
+// A device that goes away (unplugged, its sound server gone) or stops taking samples ends the
+// sound waited for at once; the next sound opens whatever output there is then.
+//
+// SDL's audio start-up installs no signal handlers here: the program ends on signals itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,3 +29,11 @@ bool sndPlaySoundA(const std::uint8_t* wave, std::size_t size, std::uint32_t fla
 
 // Closes the output device unless a sound is playing or being waited for. Safe to call any time.
 void CloseWaveDevice();
+
+// Stops the sound that is playing, as sndPlaySoundA(NULL, 0) does on Windows: a call waiting for
+// it returns at its next look. Safe to call any time.
+void StopWaveSound();
+
+// For tests only: the SDL audio device the player has open, 0 when none. Tests pause or close it
+// behind the player's back to stand in for a device that stops or goes away.
+std::uint32_t WaveDeviceForTesting();

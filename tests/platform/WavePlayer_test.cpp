@@ -5,6 +5,7 @@
 
 #include "TestWaves.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -142,6 +143,80 @@ TEST(WavePlayer, PlaysAgainAfterTheDeviceWasClosed)
     const Clock::time_point start = Clock::now();
     EXPECT_TRUE(Play(wave, SND_MEMORY));
     EXPECT_GE(Since(start), milliseconds(85));
+}
+
+// A device that goes away or stops taking samples, mid-sound or between sounds, must neither hold
+// the waiting call much longer nor leave sound dead for the rest of the session. Closing the
+// device behind the player's back leaves it as SDL reports a lost one (stopped); pausing it stops
+// it taking samples, as a device does whose sound server hangs.
+TEST(WavePlayer, LostOrStalledDeviceEndsTheWaitAndTheNextSoundPlays)
+{
+    enum class Fault { Closed, Paused };
+    enum class When { WhileWaiting, BetweenSounds };
+    struct Case {
+        const char* name;
+        Fault fault;
+        When when;
+    };
+    const Case cases[] = {
+        {"lost while a sound plays", Fault::Closed, When::WhileWaiting},
+        {"stalled while a sound plays", Fault::Paused, When::WhileWaiting},
+        {"lost between sounds", Fault::Closed, When::BetweenSounds},
+    };
+    const auto breakDevice = [](Fault fault) {
+        const auto device = static_cast<SDL_AudioDeviceID>(WaveDeviceForTesting());
+        ASSERT_NE(device, 0u);
+        if (fault == Fault::Closed) {
+            SDL_CloseAudioDevice(device);
+        } else {
+            SDL_PauseAudioDevice(device, 1);
+        }
+    };
+    const std::vector<std::uint8_t> longWave = MakeWave(3000);
+    const std::vector<std::uint8_t> nextWave = MakeWave(1000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Play(MakeWave(50), SND_MEMORY)); // the device is open
+
+        if (c.when == When::WhileWaiting) {
+            // The fault comes once the sound has been playing for a while.
+            bool broken = false;
+            const Clock::time_point start = Clock::now();
+            Play(longWave, SND_MEMORY, [&] {
+                if (!broken && Since(start) >= milliseconds(150)) {
+                    broken = true;
+                    breakDevice(c.fault);
+                }
+            });
+            ASSERT_TRUE(broken);
+            EXPECT_LT(Since(start), milliseconds(1200));
+        } else {
+            breakDevice(c.fault);
+        }
+
+        // The next sound plays in full on a device that works.
+        const Clock::time_point next = Clock::now();
+        EXPECT_TRUE(Play(nextWave, SND_MEMORY));
+        EXPECT_GE(Since(next), milliseconds(985));
+        EXPECT_NE(WaveDeviceForTesting(), 0u);
+    }
+}
+
+// StopWaveSound ends the sound being waited for at once; the next sound plays as usual.
+TEST(WavePlayer, StopEndsTheWaitingSound)
+{
+    const std::vector<std::uint8_t> wave = MakeWave(2000);
+    const Clock::time_point start = Clock::now();
+    EXPECT_TRUE(Play(wave, SND_MEMORY, [&] {
+        if (Since(start) >= milliseconds(100)) {
+            StopWaveSound();
+        }
+    }));
+    EXPECT_LT(Since(start), milliseconds(600));
+    const std::vector<std::uint8_t> shortWave = MakeWave(200);
+    const Clock::time_point next = Clock::now();
+    EXPECT_TRUE(Play(shortWave, SND_MEMORY));
+    EXPECT_GE(Since(next), milliseconds(185));
 }
 
 } // namespace
