@@ -302,9 +302,10 @@ void FSevens::closeEvent(QCloseEvent* event)
     }
     mClosed = true;
     picHelp->hide();
-    // Whatever turn is waiting gives up, and so does any window it waits on.
+    // Whatever turn is waiting gives up, and so does any window or sound it waits on.
     mGame->AbandonDeal();
     mTable->AbandonWaits();
+    StopSoundCue();
     for (QDialog* dialog : findChildren<QDialog*>()) {
         if (dialog->isVisible()) {
             dialog->reject();

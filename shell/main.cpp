@@ -11,6 +11,7 @@
 #include "shell/FSevens.h"
 #include "shell/ProgramEntry.h"
 #include "shell/ProgramFolder.h"
+#include "shell/SignalClose.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,6 +19,8 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
+#include <system_error>
 
 namespace {
 
@@ -73,6 +76,15 @@ int main(int argc, char* argv[])
                         QString::fromStdString(EntryErrorText(error)), QMessageBox::Ok);
         box.exec();
         return 1;
+    }
+    // From here on a logout, a shutdown or Ctrl+C closes the window as the player would, so the
+    // settings are kept. Before, there is nothing to keep.
+    std::optional<SignalClose> closeOnSignal;
+    try {
+        closeOnSignal.emplace(*window);
+    } catch (const std::system_error& error) {
+        // The program still runs; the signals just end it without saving.
+        qWarning("The program will not save its settings when it is signalled to end: %s", error.what());
     }
     return QApplication::exec();
 }

@@ -111,6 +111,8 @@ bool PlayWaveData(const QByteArray& abWave, std::uint32_t lFlags)
     return played;
 }
 
+void StopSoundCue() { StopWaveSound(); }
+
 void SetSoundPump(std::function<void()> pump) { Pump() = std::move(pump); }
 
 QByteArray LoadCueWave(int nWave)

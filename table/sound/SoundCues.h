@@ -21,6 +21,9 @@ void PlaySoundCue(bool gbSoundOn, const std::string& sCue);
 // wave player played it.
 bool PlayWaveData(const QByteArray& abWave, std::uint32_t lFlags);
 
+// Stops the cue that is playing: the PlaySoundCue waiting for it returns at once.
+void StopSoundCue();
+
 // The window's hook that keeps it painting while a sound plays; called about every 15 ms while
 // a sound is waited for. Set once by the window; an empty function waits without pumping.
 void SetSoundPump(std::function<void()> pump);
