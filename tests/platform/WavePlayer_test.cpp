@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -217,6 +218,19 @@ TEST(WavePlayer, StopEndsTheWaitingSound)
     const Clock::time_point next = Clock::now();
     EXPECT_TRUE(Play(shortWave, SND_MEMORY));
     EXPECT_GE(Since(next), milliseconds(185));
+}
+
+// SDL's audio start-up would catch SIGINT and SIGTERM for SDL's event queue, which nothing here
+// reads: the program would no longer end on them. Once sound has played, both still do what the
+// process had them do (the default, or nothing if it was started ignoring them).
+TEST(WavePlayer, PlayingLeavesTheEndingSignalsAlone)
+{
+    ASSERT_TRUE(Play(MakeWave(50), SND_MEMORY));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction now {};
+        ASSERT_EQ(sigaction(signal, nullptr, &now), 0);
+        EXPECT_TRUE(now.sa_handler == SIG_DFL || now.sa_handler == SIG_IGN) << "signal " << signal << " is caught";
+    }
 }
 
 } // namespace
