@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/DatabaseError.h"
+#include "data/DatabaseKey.h"
 #include "data/Schema.h"
 #include "data/Statement.h"
 
@@ -12,6 +13,7 @@
 #include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -55,6 +57,49 @@ std::int64_t GameTablesPresent(Database& db)
 Database::Database(const std::string& path, const std::string& password, OpenMode mode,
                    std::chrono::milliseconds busyTimeout)
 {
+    // A new file gets a new salt from the engine; a raw key needs no deriving.
+    if (mode == OpenMode::Create || IsRawDatabaseKey(password)) {
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    // A file whose salt cannot be read (missing, unreadable, too short) goes to the engine with
+    // the password, which reports it as it always did; so does a key that could not be derived.
+    const std::optional<DatabaseSalt> salt = ReadDatabaseSalt(path);
+    if (!salt) {
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    std::optional<RawDatabaseKey> key = CachedDatabaseKey(path, *salt, password);
+    const bool derivedNow = !key;
+    if (derivedNow)
+        key = DeriveDatabaseKey(password, *salt);
+    if (!key) {
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    try {
+        open(path, key->text(), mode, busyTimeout);
+    } catch (const DatabaseError& e) {
+        if (e.number() != SQLITE_NOTADB)
+            throw;
+        // A kept key that no longer opens the file is of no further use.
+        if (!derivedNow)
+            ForgetDatabaseKey(path);
+        // With the salt unchanged the key is exactly the password's: the failure stands. A
+        // file replaced between the reading of its salt and the engine's leaves the answer to
+        // the password itself.
+        if (ReadDatabaseSalt(path) == salt)
+            throw;
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    if (derivedNow)
+        RememberDatabaseKey(path, *salt, password, *key);
+}
+
+void Database::open(const std::string& path, const std::string& keyText, OpenMode mode,
+                    std::chrono::milliseconds busyTimeout)
+{
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (mode == OpenMode::Create)
         flags |= SQLITE_OPEN_CREATE;
@@ -66,7 +111,7 @@ Database::Database(const std::string& path, const std::string& password, OpenMod
         throw error;
     }
     try {
-        check(sqlite3_key(mDb, password.data(), static_cast<int>(password.size())));
+        check(sqlite3_key(mDb, keyText.data(), static_cast<int>(keyText.size())));
         check(sqlite3_busy_timeout(mDb, ClampToInt(busyTimeout)));
         if (mode == OpenMode::ExistingReadWrite) {
             // Neither the open nor the key looks at the file. Reading once makes a wrong

@@ -1,6 +1,7 @@
 #pragma once
 // One open connection to an SQLCipher database file. The connection is closed when the object
-// goes away; every failure is thrown as a DatabaseError.
+// goes away; every failure is thrown as a DatabaseError. An existing file's key is derived from
+// the password once a run and kept in memory (see DatabaseKey.h), so that later opens are quick.
 
 #include <chrono>
 #include <string>
@@ -45,6 +46,9 @@ public:
     sqlite3* handle() const noexcept { return mDb; }
 
 private:
+    // Opens the file and hands the engine the password or raw key; the checks of the mode.
+    void open(const std::string& path, const std::string& keyText, OpenMode mode,
+              std::chrono::milliseconds busyTimeout);
     void close() noexcept;
 
     sqlite3* mDb = nullptr;

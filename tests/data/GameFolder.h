@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 // A new empty folder, removed with everything in it at the end.
 class TempFolder {
@@ -28,6 +29,12 @@ private:
 
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
+
+// Runs a shell command with the given standard input; its exit status and its output (standard
+// output and error together).
+std::pair<int, std::string> RunCommand(const std::string& command, const std::string& input);
+// Text in single quotes as SQL and the shell's SQL reader take it.
+std::string Quoted(const std::string& s);
 
 // The program folder is a temporary folder; settings start as the main window would set them.
 class ProgramFolderTest : public ::testing::Test {
