@@ -10,7 +10,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,12 +19,8 @@
 
 namespace {
 
-int ClampToInt(std::chrono::milliseconds ms)
-{
-    if (ms.count() < 0)
-        return 0;
-    return ms.count() > INT_MAX ? INT_MAX : static_cast<int>(ms.count());
-}
+// How often a connection that waits for a lock looks again, in milliseconds.
+constexpr int kBusyPollMs = 1;
 
 // True when the folder that holds the file takes new files. Every write puts a rollback
 // journal beside the file first, so a writable file in a folder that does not would fail
@@ -53,6 +48,28 @@ std::int64_t GameTablesPresent(Database& db)
 }
 
 } // namespace
+
+struct Database::BusyWait {
+    std::chrono::milliseconds timeout;
+    std::chrono::steady_clock::time_point since;
+
+    // The engine's own wait looks again after longer and longer pauses, up to a tenth of a
+    // second. Another copy of the game that writes again and again, with a moment between its
+    // writes, would find the lock free each time it looks, and this one would wait in vain
+    // until it gave up ("database is locked"). Looking every millisecond, it finds the lock free
+    // between two of the other's writes.
+    static int wait(void* self, int count)
+    {
+        auto& busy = *static_cast<BusyWait*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (count == 0)
+            busy.since = now;
+        if (now - busy.since >= busy.timeout)
+            return 0;
+        sqlite3_sleep(kBusyPollMs);
+        return 1;
+    }
+};
 
 Database::Database(const std::string& path, const std::string& password, OpenMode mode,
                    std::chrono::milliseconds busyTimeout)
@@ -112,7 +129,8 @@ void Database::open(const std::string& path, const std::string& keyText, OpenMod
     }
     try {
         check(sqlite3_key(mDb, keyText.data(), static_cast<int>(keyText.size())));
-        check(sqlite3_busy_timeout(mDb, ClampToInt(busyTimeout)));
+        mBusyWait = std::make_unique<BusyWait>(BusyWait{busyTimeout, {}});
+        check(sqlite3_busy_handler(mDb, &BusyWait::wait, mBusyWait.get()));
         if (mode == OpenMode::ExistingReadWrite) {
             // Neither the open nor the key looks at the file. Reading once makes a wrong
             // password, a file that is no database or a lock held elsewhere fail here. A file
@@ -137,12 +155,16 @@ Database::~Database()
     close();
 }
 
-Database::Database(Database&& other) noexcept : mDb(std::exchange(other.mDb, nullptr)) {}
+Database::Database(Database&& other) noexcept
+    : mBusyWait(std::move(other.mBusyWait)), mDb(std::exchange(other.mDb, nullptr))
+{
+}
 
 Database& Database::operator=(Database&& other) noexcept
 {
     if (this != &other) {
         close();
+        mBusyWait = std::move(other.mBusyWait);
         mDb = std::exchange(other.mDb, nullptr);
     }
     return *this;

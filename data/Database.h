@@ -4,6 +4,7 @@
 // the password once a run and kept in memory (see DatabaseKey.h), so that later opens are quick.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -51,5 +52,9 @@ private:
               std::chrono::milliseconds busyTimeout);
     void close() noexcept;
 
+    // How long this connection waits for a lock held by another; apart from the connection so
+    // that it stays where the engine's wait looks for it when the connection is moved.
+    struct BusyWait;
+    std::unique_ptr<BusyWait> mBusyWait;
     sqlite3* mDb = nullptr;
 };
