@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include <optional>
 #include <string>
 #include <utility>
@@ -35,6 +39,25 @@ std::string ReadFile(const std::string& path);
 std::pair<int, std::string> RunCommand(const std::string& command, const std::string& input);
 // Text in single quotes as SQL and the shell's SQL reader take it.
 std::string Quoted(const std::string& s);
+
+// Root may write any file: for a while, look at files as an ordinary user.
+class OrdinaryUserRights {
+public:
+    OrdinaryUserRights() { mDropped = geteuid() == 0 && seteuid(kNobody) == 0; }
+    ~OrdinaryUserRights()
+    {
+        if (mDropped && seteuid(0) != 0)
+            std::abort();
+    }
+    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
+    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
+
+    bool ordinary() const { return geteuid() != 0; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool mDropped = false;
+};
 
 // The program folder is a temporary folder; settings start as the main window would set them.
 class ProgramFolderTest : public ::testing::Test {
