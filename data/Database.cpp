@@ -54,10 +54,10 @@ struct Database::BusyWait {
     std::chrono::steady_clock::time_point since;
 
     // The engine's own wait looks again after longer and longer pauses, up to a tenth of a
-    // second. Another copy of the game that writes again and again, with a moment between its
-    // writes, would find the lock free each time it looks, and this one would wait in vain
-    // until it gave up ("database is locked"). Looking every millisecond, it finds the lock free
-    // between two of the other's writes.
+    // second. While another copy of the game writes again and again, with only a moment
+    // between its writes, such a wait finds the lock taken each time it looks and gives up
+    // ("database is locked"). Looking every millisecond, it finds the lock free between two of
+    // the other's writes.
     static int wait(void* self, int count)
     {
         auto& busy = *static_cast<BusyWait*>(self);

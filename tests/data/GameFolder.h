@@ -77,7 +77,7 @@ protected:
 
     // A new connection to the game database, as another copy of the game would have.
     Database connect() const;
-    // The test's own connection, opened once (every open costs the key derivation).
+    // The test's own connection, opened once.
     Database& db();
     void sql(const std::string& statement);
     long long count(const std::string& table);
