@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -217,9 +218,11 @@ TEST_F(CrashSafety, AKilledWriterLeavesOldRowsOrNewOnes)
         SCOPED_TRACE("trial " + std::to_string(trial));
         const long long first = 1000LL * (trial + 1);
         // The worker's five writes an iteration (the id, the new user, the row, the standings,
-        // the top ten) each get their share of kills, early and late in the write.
+        // the top ten) each get their share of kills: early and late in the write, and as its
+        // journal goes (after as many changes as no write makes).
+        constexpr int kChangesToSee[] = {0, 1, 2, 3, 5, 8, 1000};
         const int journalsToSee = 1 + trial % 5;
-        const int changesToSee = (trial / 5) % 4;
+        const int changesToSee = kChangesToSee[(trial / 5) % std::size(kChangesToSee)];
 
         watch.read(); // what the checks of the last trial did
         ChildProcess worker({SEVENS_DATA_WORKER, "write", folder.path(), std::to_string(first)});
