@@ -19,6 +19,7 @@ test: build
 
 bench: build
 	@$(BUILD)/bench/sevens_bench
+	@$(BUILD)/bench/sevens_data_bench
 
 clean:
 	@rm -rf $(BUILD)

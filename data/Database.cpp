@@ -1,6 +1,7 @@
 #include "data/Database.h"
 
 #include "data/DatabaseError.h"
+#include "data/DatabaseKey.h"
 #include "data/Schema.h"
 #include "data/Statement.h"
 
@@ -9,21 +10,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 
 namespace {
 
-int ClampToInt(std::chrono::milliseconds ms)
-{
-    if (ms.count() < 0)
-        return 0;
-    return ms.count() > INT_MAX ? INT_MAX : static_cast<int>(ms.count());
-}
+// How often a connection that waits for a lock looks again, in milliseconds.
+constexpr int kBusyPollMs = 1;
 
 // True when the folder that holds the file takes new files. Every write puts a rollback
 // journal beside the file first, so a writable file in a folder that does not would fail
@@ -52,8 +49,73 @@ std::int64_t GameTablesPresent(Database& db)
 
 } // namespace
 
+struct Database::BusyWait {
+    std::chrono::milliseconds timeout;
+    std::chrono::steady_clock::time_point since;
+
+    // The engine's own wait looks again after longer and longer pauses, up to a tenth of a
+    // second. While another copy of the game writes again and again, with only a moment
+    // between its writes, such a wait finds the lock taken each time it looks and gives up
+    // ("database is locked"). Looking every millisecond, it finds the lock free between two of
+    // the other's writes.
+    static int wait(void* self, int count)
+    {
+        auto& busy = *static_cast<BusyWait*>(self);
+        const auto now = std::chrono::steady_clock::now();
+        if (count == 0)
+            busy.since = now;
+        if (now - busy.since >= busy.timeout)
+            return 0;
+        sqlite3_sleep(kBusyPollMs);
+        return 1;
+    }
+};
+
 Database::Database(const std::string& path, const std::string& password, OpenMode mode,
                    std::chrono::milliseconds busyTimeout)
+{
+    // A new file gets a new salt from the engine; a raw key needs no deriving.
+    if (mode == OpenMode::Create || IsRawDatabaseKey(password)) {
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    // A file whose salt cannot be read (missing, unreadable, too short) goes to the engine with
+    // the password, which reports it as it always did; so does a key that could not be derived.
+    const std::optional<DatabaseSalt> salt = ReadDatabaseSalt(path);
+    if (!salt) {
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    std::optional<RawDatabaseKey> key = CachedDatabaseKey(path, *salt, password);
+    const bool derivedNow = !key;
+    if (derivedNow)
+        key = DeriveDatabaseKey(password, *salt);
+    if (!key) {
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    try {
+        open(path, key->text(), mode, busyTimeout);
+    } catch (const DatabaseError& e) {
+        if (e.number() != SQLITE_NOTADB)
+            throw;
+        // A kept key that no longer opens the file is of no further use.
+        if (!derivedNow)
+            ForgetDatabaseKey(path);
+        // With the salt unchanged the key is exactly the password's: the failure stands. A
+        // file replaced between the reading of its salt and the engine's leaves the answer to
+        // the password itself.
+        if (ReadDatabaseSalt(path) == salt)
+            throw;
+        open(path, password, mode, busyTimeout);
+        return;
+    }
+    if (derivedNow)
+        RememberDatabaseKey(path, *salt, password, *key);
+}
+
+void Database::open(const std::string& path, const std::string& keyText, OpenMode mode,
+                    std::chrono::milliseconds busyTimeout)
 {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_FULLMUTEX;
     if (mode == OpenMode::Create)
@@ -66,8 +128,9 @@ Database::Database(const std::string& path, const std::string& password, OpenMod
         throw error;
     }
     try {
-        check(sqlite3_key(mDb, password.data(), static_cast<int>(password.size())));
-        check(sqlite3_busy_timeout(mDb, ClampToInt(busyTimeout)));
+        check(sqlite3_key(mDb, keyText.data(), static_cast<int>(keyText.size())));
+        mBusyWait = std::make_unique<BusyWait>(BusyWait{busyTimeout, {}});
+        check(sqlite3_busy_handler(mDb, &BusyWait::wait, mBusyWait.get()));
         if (mode == OpenMode::ExistingReadWrite) {
             // Neither the open nor the key looks at the file. Reading once makes a wrong
             // password, a file that is no database or a lock held elsewhere fail here. A file
@@ -92,12 +155,16 @@ Database::~Database()
     close();
 }
 
-Database::Database(Database&& other) noexcept : mDb(std::exchange(other.mDb, nullptr)) {}
+Database::Database(Database&& other) noexcept
+    : mBusyWait(std::move(other.mBusyWait)), mDb(std::exchange(other.mDb, nullptr))
+{
+}
 
 Database& Database::operator=(Database&& other) noexcept
 {
     if (this != &other) {
         close();
+        mBusyWait = std::move(other.mBusyWait);
         mDb = std::exchange(other.mDb, nullptr);
     }
     return *this;

@@ -1,8 +1,10 @@
 #pragma once
 // One open connection to an SQLCipher database file. The connection is closed when the object
-// goes away; every failure is thrown as a DatabaseError.
+// goes away; every failure is thrown as a DatabaseError. An existing file's key is derived from
+// the password once a run and kept in memory (see DatabaseKey.h), so that later opens are quick.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -45,7 +47,14 @@ public:
     sqlite3* handle() const noexcept { return mDb; }
 
 private:
+    // Opens the file and hands the engine the password or raw key; the checks of the mode.
+    void open(const std::string& path, const std::string& keyText, OpenMode mode,
+              std::chrono::milliseconds busyTimeout);
     void close() noexcept;
 
+    // How long this connection waits for a lock held by another; apart from the connection so
+    // that it stays where the engine's wait looks for it when the connection is moved.
+    struct BusyWait;
+    std::unique_ptr<BusyWait> mBusyWait;
     sqlite3* mDb = nullptr;
 };

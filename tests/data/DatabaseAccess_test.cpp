@@ -179,24 +179,6 @@ TEST_F(OpenFailure, FileLockedByAnotherCopy)
     expectOpenFailure(5, "database is locked");
 }
 
-// Root may write any file: for a while, look at files as an ordinary user.
-class OrdinaryUserRights {
-public:
-    OrdinaryUserRights() { mDropped = geteuid() == 0 && seteuid(65534) == 0; }
-    ~OrdinaryUserRights()
-    {
-        if (mDropped && seteuid(0) != 0)
-            std::abort();
-    }
-    OrdinaryUserRights(const OrdinaryUserRights&) = delete;
-    OrdinaryUserRights& operator=(const OrdinaryUserRights&) = delete;
-
-    bool ordinary() const { return geteuid() != 0; }
-
-private:
-    bool mDropped = false;
-};
-
 // Every write needs the file and, for its rollback journal, the folder: a file the user may
 // only read, or one in a folder the user may not write, fails at open with the same message.
 struct RightsCase {

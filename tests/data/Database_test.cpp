@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -203,28 +201,6 @@ TEST_F(GameDatabaseTest, OpensAtARelativePath)
         fs::current_path(before);
     }
     EXPECT_EQ(nextUserID(), 3);
-}
-
-// Runs a command with the given standard input; returns its exit status and output.
-std::pair<int, std::string> RunCommand(const std::string& command, const std::string& input)
-{
-    TempFolder scratch;
-    const std::string out = scratch.file("out");
-    const std::string in = scratch.file("in");
-    WriteFile(in, input);
-    const int status = std::system((command + " < '" + in + "' > '" + out + "' 2>&1").c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
-}
-
-std::string Quoted(const std::string& s)
-{
-    std::string out = "'";
-    for (char c : s) {
-        out += c;
-        if (c == '\'')
-            out += '\'';
-    }
-    return out + "'";
 }
 
 TEST(GameDatabasePasswordTest, EnvironmentOverridesTheBuiltInDefault)

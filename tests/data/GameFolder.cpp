@@ -7,6 +7,8 @@
 #include "data/Recordset.h"
 #include "data/Schema.h"
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,27 @@ std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::pair<int, std::string> RunCommand(const std::string& command, const std::string& input)
+{
+    TempFolder scratch;
+    const std::string out = scratch.file("out");
+    const std::string in = scratch.file("in");
+    WriteFile(in, input);
+    const int status = std::system((command + " < '" + in + "' > '" + out + "' 2>&1").c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
+}
+
+std::string Quoted(const std::string& s)
+{
+    std::string out = "'";
+    for (char c : s) {
+        out += c;
+        if (c == '\'')
+            out += '\'';
+    }
+    return out + "'";
 }
 
 ProgramFolderTest::ProgramFolderTest()

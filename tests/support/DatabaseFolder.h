@@ -27,8 +27,8 @@ public:
     {
         g.gsAppPath = dir.path().toStdString();
         g.gsDBPath = g.gsAppPath;
-        // Every new database and every open costs the key derivation: one fresh file a test
-        // program, copied for each test.
+        // Every new database costs the key derivation, and so does the first open of each
+        // file: one fresh file a test program, copied for each test.
         std::filesystem::copy_file(FreshDatabase(), file());
     }
 
