@@ -51,6 +51,7 @@ SUITS = "CDHS"  # the card numbering's order: card = 4 * rank + suit
 RANKS = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"]
 SEVEN = 6
 HEARTS = 2
+HAND_SUIT_ORDER = (0, 1, 3, 2)  # the hand shows clubs, diamonds, spades, hearts
 # The part of a card's top-left corner that shows its rank and suit; it stays visible both in the
 # hand (24 pixels of each card) and on the table (17 pixels of each row).
 CORNER = (3, 3, 20, 13)  # left, top, width, height from the card's top-left pixel, clear of its rounded corner
@@ -582,12 +583,12 @@ class Session:
                 return
             self.card_played(slot)
             return
-        unknown = [slot for slot, card in enumerate(cards) if card is None]
+        unknown = self.worth_trying(table, cards)
         if not unknown:
             self.pay_pot(table)
             return
-        # Cards not seen yet: try them, those refused least often this hand first.
-        for slot in sorted(unknown, key=lambda s: (self.refused.get(s, 0), s)):
+        # Cards not seen yet: try them, the likeliest first.
+        for slot in unknown:
             self.guesses += 1
             outcome, window = self.try_click(table.slot_point(slot), table.image)
             if outcome in ("changed", "dialog"):
@@ -600,9 +601,31 @@ class Session:
                 self.pay_pot(table)
                 return
             self.refused[slot] = self.refused.get(slot, 0) + 1
-        # Every unknown card was refused without the hint that there is nothing to play: one of
-        # the known cards should have been playable.
+        # Every card tried was refused without the hint that there is nothing to play: one that
+        # was not tried should have been playable.
         self.surprise("the hint did not say that no card fits", table)
+
+    def worth_trying(self, table, cards):
+        """The slots of the cards not recognised yet that may be playable, the likeliest first.
+
+        The hand is sorted by suit (clubs, diamonds, spades, hearts) and by rank from the Ace,
+        so the recognised cards on either side bound what an unknown card can be. After a
+        surprise every unknown card is worth a try."""
+        def place(card):
+            return HAND_SUIT_ORDER.index(card[0]) * 13 + card[1]
+        seen = set(table.played) | {card for card in cards if card is not None}
+        chances = {}
+        for slot, card in enumerate(cards):
+            if card is not None:
+                continue
+            low = max((place(c) for c in cards[:slot] if c is not None), default=-1)
+            high = min((place(c) for c in cards[slot + 1:] if c is not None), default=52)
+            could_be = [(suit, rank) for suit in range(4) for rank in range(13)
+                        if low < place((suit, rank)) < high and (suit, rank) not in seen]
+            playable = sum(1 for card in could_be if table.legal(card))
+            if playable or self.surprises:
+                chances[slot] = playable / max(len(could_be), 1)
+        return sorted(chances, key=lambda slot: (self.refused.get(slot, 0), -chances[slot], slot))
 
     def surprise(self, what, table):
         """The program did not do what the table said it would; once may be a table read while it
@@ -765,8 +788,9 @@ class Session:
             if game["won"] != bool(game.get("top ten")):
                 raise Failure(f"a game {'won' if game['won'] else 'lost'} {'without' if game['won'] else 'with'} "
                               "the top ten shown")
-            if game.get("high score") and game["money"] < 500:
-                raise Failure(f"the high-score window came for {game['money']}")
+            if bool(game.get("high score")) != (game["won"] and game["money"] >= 500):
+                raise Failure(f"the high-score window {'came' if game.get('high score') else 'did not come'} "
+                              f"for a game {'won' if game['won'] else 'lost'} with {game['money']}")
         if not wins:
             if rows:
                 raise Failure(f"the user won no game, yet the top ten holds {rows}")
@@ -793,10 +817,9 @@ class Session:
         for line, wanted in zip(lines, expected):
             if wanted is not None and line != wanted:
                 raise Failure(f"sevens.ini has {line!r} where {wanted!r} belongs: {text!r}")
-        folder = lines[2].decode("utf-8", errors="replace")
-        if not folder.startswith("db_path=") or \
-                os.path.realpath(folder[len("db_path="):]) != os.path.realpath(self.folder):
-            raise Failure(f"sevens.ini names the database folder {folder!r}, not {self.folder}")
+        # The database lies in the program's folder, which the program knows by its real path.
+        if lines[2] != b"db_path=" + os.path.realpath(self.folder).encode():
+            raise Failure(f"sevens.ini has {lines[2]!r} where the program's folder {self.folder} belongs")
 
 
 def read_password(header):
