@@ -25,6 +25,7 @@ import argparse
 import os
 import re
 import shutil
+import signal
 import socket
 import struct
 import subprocess
@@ -882,4 +883,6 @@ def main():
 
 
 if __name__ == "__main__":
+    # A test run that times out is ended with SIGTERM: leave through the clean-up all the same.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("FAIL: ended from outside"))
     sys.exit(main())
