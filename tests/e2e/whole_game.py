@@ -703,7 +703,8 @@ class Session:
             found = self.dialogs()
             if found:
                 window, name = found[-1]  # the topmost
-                stranger_since = None
+                if name in (GAME_OVER, HAND_OVER, HIGH_SCORE, TOP_TEN, HINT):
+                    stranger_since = None
                 if name == GAME_OVER:
                     self.game_over(window)
                 elif name == HAND_OVER:
