@@ -239,8 +239,10 @@ class Display:
             self.server.wait()
 
     def xdotool(self, *args, timeout=10):
+        # xdotool reads the text it types in the locale's encoding: UTF-8 whatever the caller's.
+        env = dict(self.env, LC_ALL="C.UTF-8")
         try:
-            result = subprocess.run(["xdotool", *args], env=self.env, capture_output=True, timeout=timeout)
+            result = subprocess.run(["xdotool", *args], env=env, capture_output=True, timeout=timeout)
         except subprocess.TimeoutExpired:
             return False
         return result.returncode == 0
