@@ -14,8 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kTables[] = {
-    "CREATE TABLE user (userid INTEGER, name TEXT, player1 TEXT, player2 TEXT, player3 TEXT, "
-    "skilllevel TEXT, numgames INTEGER, winnings INTEGER)",
+    // One statement over two lines: the brackets tell the reader (and clang) it is meant.
+    ("CREATE TABLE user (userid INTEGER, name TEXT, player1 TEXT, player2 TEXT, player3 TEXT, "
+     "skilllevel TEXT, numgames INTEGER, winnings INTEGER)"),
     // date is local time as "YYYY-MM-DD HH:MM:SS", so that it sorts as text.
     "CREATE TABLE topten (name TEXT, score INTEGER, date TEXT)",
     "CREATE TABLE player (name TEXT, funds INTEGER)",

@@ -2,6 +2,11 @@
 
 #include <array>
 
+#include <QChar>
+#include <QList>
+#include <QString>
+#include <QTextBoundaryFinder>
+
 #include "data/Messages.h"
 #include "data/UserData.h"
 
@@ -9,13 +14,40 @@ namespace {
 
 constexpr std::size_t kMaxNameLength = 12;
 
-// Characters, not the bytes of their UTF-8 encoding: continuation bytes are not counted.
+// Characters as the user sees them: a letter with its accents, a flag or an emoji made of
+// several code points each count once, whatever their UTF-8 encoding's length.
 std::size_t CharacterCount(const std::string& text)
 {
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, QString::fromStdString(text));
     std::size_t count = 0;
-    for (const char c : text)
-        count += (static_cast<unsigned char>(c) & 0xC0u) != 0x80u ? 1 : 0;
+    while (boundaries.toNextBoundary() != -1)
+        ++count;
     return count;
+}
+
+// The first `limit` characters of the text, with "..." when there were more.
+std::string Shortened(const std::string& text, std::size_t limit)
+{
+    const QString whole = QString::fromStdString(text);
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, whole);
+    for (std::size_t count = 0; count < limit; ++count)
+        if (boundaries.toNextBoundary() == -1)
+            return text;
+    const qsizetype end = boundaries.position();
+    return end == whole.size() ? text : whole.left(end).toStdString() + "...";
+}
+
+// Names are shown on one line, in the list, on the table and in messages: a tab, a line end, a
+// NUL or an escape would garble every one of those places, and none is ever part of a name.
+bool HasControlCharacter(const std::string& text)
+{
+    for (const uint ucs4 : QString::fromStdString(text).toUcs4()) {
+        const QChar::Category category = QChar::category(static_cast<char32_t>(ucs4));
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -23,16 +55,31 @@ std::size_t CharacterCount(const std::string& text)
 std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bCheckSkillLevel)
 {
     const std::string& name = user.name;
-    if (!name.empty() && (name.back() == '>' || name.front() == '<'))
-        return UserInputProblem{name + " is not a valid user name!", "Invalid User Name", UserField::Name};
-
-    const auto tooLong = [](const std::string& text) { return CharacterCount(text) > kMaxNameLength; };
-    const bool levelKnown = user.skilllevel == "Easy" || user.skilllevel == "Medium" || user.skilllevel == "Hard";
     struct Check {
         bool failed;
         const char* message;
         UserField field;
     };
+    // Checked before anything else: the name is repeated in the next message.
+    const std::array<Check, 4> controls{{
+        {HasControlCharacter(name), "User name cannot contain\r\ncontrol characters!", UserField::Name},
+        {HasControlCharacter(user.player1), "1st Opponent name cannot\r\ncontain control characters!",
+         UserField::Player1},
+        {HasControlCharacter(user.player2), "2nd Opponent name cannot\r\ncontain control characters!",
+         UserField::Player2},
+        {HasControlCharacter(user.player3), "3rd Opponent name cannot\r\ncontain control characters!",
+         UserField::Player3},
+    }};
+    for (const Check& check : controls)
+        if (check.failed)
+            return UserInputProblem{check.message, "Invalid name", check.field};
+
+    if (!name.empty() && (name.back() == '>' || name.front() == '<'))
+        return UserInputProblem{Shortened(name, kMaxNameLength) + " is not a valid user name!", "Invalid User Name",
+                                UserField::Name};
+
+    const auto tooLong = [](const std::string& text) { return CharacterCount(text) > kMaxNameLength; };
+    const bool levelKnown = user.skilllevel == "Easy" || user.skilllevel == "Medium" || user.skilllevel == "Hard";
     // The first failing check is the one reported.
     const std::array<Check, 9> checks{{
         {name.empty(), "User name cannot be blank!", UserField::Name},

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "tests/support/DatabaseFolder.h"
+#include "tests/users/NameCases.h"
 #include "users/FUserEdit.h"
 #include "users/UserInput.h"
 
@@ -102,6 +103,8 @@ private slots:
     void listAndSelection();
     void newUserIsSaved();
     void invalidNamesAreRefused();
+    void anyTextInEveryBox_data();
+    void anyTextInEveryBox();
     void renameQuestion_data();
     void renameQuestion();
     void renamingTheUserPlayingShowsAtOnce();
@@ -191,6 +194,60 @@ void FUserEditTest::invalidNamesAreRefused()
     };
     QCOMPARE(folder.messenger.messages, expected);
     QVERIFY(folder.users().empty());
+}
+
+void FUserEditTest::anyTextInEveryBox_data()
+{
+    name_cases::AddRows();
+}
+
+// Whatever is typed or pasted into a box, a new user is saved and shown again exactly as typed,
+// or nothing is saved and one message points at that box.
+void FUserEditTest::anyTextInEveryBox()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    DatabaseFolder folder;
+    const std::int32_t id = static_cast<std::int32_t>(folder.nextUserID());
+    const QStringList texts = name_cases::Texts(box, typed);
+    QString focusAfter;
+    bool enabledAfter = false;
+    QStringList items, shownAgain;
+    Run(folder, [&](QWidget& window, Controls& c) {
+        c.select(kNewUserItem);
+        c.type(texts);
+        c.cmdUser[0]->click();
+        focusAfter = Focus(window);
+        enabledAfter = c.fieldsEnabled();
+        items = c.items();
+        c.select(id);
+        shownAgain = c.boxes();
+    });
+
+    if (!message.isEmpty()) {
+        const std::vector<RecordedMessage> expected{
+            {message.toStdString(), "Invalid name", MessageIcon::Exclamation}};
+        QCOMPARE(folder.messenger.messages, expected);
+        QCOMPARE(focusAfter, QStringLiteral("txtUser%1").arg(box));
+        QVERIFY(enabledAfter);
+        QCOMPARE(items, QStringList{"<New User>"});
+        QVERIFY(folder.users().empty());
+        return;
+    }
+
+    const RecordedMessage saved{"User record saved!", "Saving User Information", MessageIcon::Exclamation};
+    QCOMPARE(folder.messenger.messages, std::vector<RecordedMessage>{saved});
+    const std::vector<UserRecord> stored = folder.users();
+    QCOMPARE(stored.size(), std::size_t(1));
+    const UserRecord& row = stored[0];
+    QCOMPARE((QStringList{QString::fromStdString(row.name), QString::fromStdString(row.player1),
+                          QString::fromStdString(row.player2), QString::fromStdString(row.player3)}),
+             texts);
+    QCOMPARE(items.size(), 2);
+    QVERIFY(items.contains(texts[0]));
+    QCOMPARE(shownAgain, texts);
 }
 
 void FUserEditTest::renameQuestion_data()

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "tests/support/DatabaseFolder.h"
+#include "tests/users/NameCases.h"
 #include "users/FUserName.h"
 
 Q_DECLARE_METATYPE(UserNameResult)
@@ -117,6 +118,8 @@ private slots:
     void invalidInput();
     void acceptedNames_data();
     void acceptedNames();
+    void anyTextInEveryBox_data();
+    void anyTextInEveryBox();
     void newUserGetsTheNextID();
     void enterAcceptsTheTypedName();
     void renameQuestion_data();
@@ -264,6 +267,20 @@ void FUserNameTest::invalidInput_data()
                                                << "3rd Opponent name cannot be\r\nmore than 12 characters!"
                                                << "Invalid name"
                                                << "txtPlayer3";
+    // The message repeats the name: a long one is cut short, one with a control character is
+    // refused for that first.
+    QTest::newRow("10,000 characters after <") << "<" + QString(9999, QLatin1Char('x')) << fine
+                                               << "<xxxxxxxxxxx... is not a valid user name!"
+                                               << "Invalid User Name"
+                                               << "cboUser";
+    QTest::newRow("control character between < and >")
+        << "<Bob\tJr>" << fine << "User name cannot contain\r\ncontrol characters!"
+        << "Invalid name"
+        << "cboUser";
+    QTest::newRow("control character before a blank name")
+        << "" << QStringList{"Bert", "Cleo", "Do\nra"} << "3rd Opponent name cannot\r\ncontain control characters!"
+        << "Invalid name"
+        << "txtPlayer3";
 }
 
 void FUserNameTest::invalidInput()
@@ -333,6 +350,59 @@ void FUserNameTest::acceptedNames()
     QCOMPARE(seen.user, stored);
     QCOMPARE(seen.opponents, (QStringList{"Player 1", "Topper", "Player 3"}));
     QVERIFY(folder.messenger.messages.empty());
+}
+
+void FUserNameTest::anyTextInEveryBox_data()
+{
+    name_cases::AddRows();
+}
+
+// Whatever is typed or pasted into a box, a new user is stored and shown again exactly as typed,
+// or the window stays open with one message about that box, which gets the focus.
+void FUserNameTest::anyTextInEveryBox()
+{
+    QFETCH(int, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    DatabaseFolder folder;
+    const QStringList texts = name_cases::Texts(box, typed);
+    bool stayedOpen = false;
+    QString focusAfter;
+    const UserNameResult result = Run(folder, [&](QWidget& window, Controls& c) {
+        c.cboUser->setEditText(texts[0]);
+        for (int i = 1; i <= 3; ++i)
+            c.txtPlayer[i]->setText(texts[i]);
+        c.cmdUserName[0]->click();
+        stayedOpen = window.isVisible();
+        focusAfter = window.focusWidget() != nullptr ? window.focusWidget()->objectName() : QString();
+    });
+
+    if (!message.isEmpty()) {
+        QVERIFY(stayedOpen);
+        QCOMPARE(result, UserNameResult::Left);
+        QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(folder.messenger.messages[0].text), message);
+        QCOMPARE(folder.messenger.messages[0].title, std::string("Invalid name"));
+        const QString boxes[] = {"cboUser", "txtPlayer1", "txtPlayer2", "txtPlayer3"};
+        QCOMPARE(focusAfter, boxes[box]);
+        QVERIFY(folder.users().empty());
+        return;
+    }
+
+    QCOMPARE(result, UserNameResult::Accepted);
+    QVERIFY(folder.messenger.messages.empty());
+    const std::vector<UserRecord> stored = folder.users();
+    QCOMPARE(stored.size(), std::size_t(1));
+    const UserRecord& row = stored[0];
+    QCOMPARE((QStringList{QString::fromStdString(row.name), QString::fromStdString(row.player1),
+                          QString::fromStdString(row.player2), QString::fromStdString(row.player3)}),
+             texts);
+    Seen seen;
+    Run(folder, [&](QWidget& window, Controls& c) { seen = Look(window, c); });
+    QCOMPARE(QStringList{seen.user} + seen.opponents, texts);
+    QCOMPARE(seen.items.size(), 2);
+    QVERIFY(seen.items.contains(texts[0]));
 }
 
 void FUserNameTest::newUserGetsTheNextID()

@@ -1,0 +1,1 @@
+SELECT * FROM user WHERE name = ? COLLATE NOCASE
