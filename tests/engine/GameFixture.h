@@ -2,6 +2,7 @@
 // A game at a recording table, with ways to deal a known deck or lay out a hand in progress.
 
 #include "RecordingTable.h"
+#include "tests/engine/ArrangedDeck.h"
 #include "engine/SevensGame.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ public:
         game.LoadDeck();
     }
 
-    // Deals so that seat s gets every card of suit suitOfSeat[s], in rank order.
-    static CardList DeckGiving(std::array<int, 4> suitOfSeat)
-    {
-        CardList deck(52);
-        for (int rank = 0; rank < 13; ++rank) {
-            for (int seat = 0; seat < 4; ++seat) {
-                deck[rank * 4 + seat] = rank * 4 + suitOfSeat[seat];
-            }
-        }
-        return deck;
-    }
     void DealDecks(std::vector<CardList> decks)
     {
         game.SetShuffle([decks = std::move(decks), next = std::size_t{0}](CardList& deck) mutable {

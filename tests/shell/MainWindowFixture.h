@@ -5,6 +5,7 @@
 #include "data/DatabasePassword.h"
 #include "data/Schema.h"
 #include "engine/SevensGame.h"
+#include "tests/engine/ArrangedDeck.h"
 #include "shell/FSevens.h"
 #include "tests/support/WidgetTestSupport.h"
 
@@ -18,18 +19,6 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-
-// Deals so that seat s gets every card of suit suitOfSeat[s] (0 Clubs .. 3 Spades).
-inline CardList DeckGiving(std::array<int, 4> suitOfSeat)
-{
-    CardList deck(52);
-    for (int rank = 0; rank < 13; ++rank) {
-        for (int seat = 0; seat < 4; ++seat) {
-            deck[rank * 4 + seat] = rank * 4 + suitOfSeat[seat];
-        }
-    }
-    return deck;
-}
 
 struct Settings {
     int animspd = 0;
