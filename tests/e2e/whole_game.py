@@ -415,7 +415,7 @@ class Session:
         env = self.display.env
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(runtime, 0o700)
-        env.update(XDG_RUNTIME_DIR=runtime, SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb")
+        env.update(XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=os.path.join(self.work, "config"), SDL_AUDIODRIVER="dummy", QT_QPA_PLATFORM="xcb")
         self.log = open(os.path.join(self.work, "program.log"), "wb")
         # Started from another folder: the program finds its own.
         self.program = subprocess.Popen([os.path.join(self.folder, "sevens")], cwd=self.work, env=env,
