@@ -128,6 +128,7 @@ FWantMore::FWantMore(const MGlobal& g, CuePlayer playCue, QWidget* parent)
     cmdVisitWebPage->setIcon(globe);
     cmdVisitWebPage->setIconSize(globe.size());
     cmdVisitWebPage->setToolTip(QString::fromLatin1(maker::kWebPage));
+    cmdVisitWebPage->setAccessibleName(QStringLiteral("Visit the web page"));
     cmdVisitWebPage->setGeometry(TwipsRect((kWidth - 1080) / 2, 2520, 1080, 900));
     cmdVisitWebPage->setDefault(true);
     connect(cmdVisitWebPage, &QPushButton::clicked, this, &OpenWebPage);

@@ -30,6 +30,8 @@ struct GameState {
     std::int16_t miHandX = 0, miHandY = 0, miCardSpacing = 0;
     // The last mouse press on the table, in twips.
     float miMouseX = 0, miMouseY = 0;
+    // The card of the user's hand the keyboard points at; -1 until an arrow key is pressed.
+    int miHighlight = -1;
 
     std::int16_t miHandNo = 0;
     std::array<std::int16_t, 4> miMoney{};

@@ -232,6 +232,7 @@ void SevensGame::DrawUserHand()
     m.miHandX = static_cast<std::int16_t>(centre - width / 2);
     m.miHandY = kHandTop;
     mTable.DrawUserHand(m.mvUserHand, m.miHandX, m.miHandY, m.miCardSpacing);
+    ShowHighlight();
 }
 
 void SevensGame::RedrawTable()

@@ -51,6 +51,12 @@ public:
     // The pot button: pays the pot, or explains why the user may not pass.
     void cmdUser_Click();
 
+    // The keyboard at the table. Left and Right move the highlight through the user's hand, Play
+    // plays the highlighted card as a click on it would, PayPot presses the pot button. Like a
+    // click, a key does nothing while it is not the user's turn.
+    enum class HandKey { Left, Right, Play, PayPot };
+    void KeyPress(HandKey key);
+
     // Asks for the player again; a fresh game follows when one was accepted. With bNewStart the
     // dialog's second button ends the program instead of going back to the running game.
     void ChangeUser(bool bNewStart);
@@ -118,6 +124,8 @@ private:
 
     // The user's turn and the ends of hand and game.
     int HitCard() const;
+    // Keeps the keyboard's highlight on a card of the hand and shows it.
+    void ShowHighlight();
     void StartUserTurn();
     bool SettleUserHand();
     void CollectPot(SeatIndex winner);

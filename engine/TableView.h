@@ -27,6 +27,8 @@ public:
     virtual void DrawCardsPlayed(const CardList& cards) = 0;
     // Draws the user's hand face up: card i at handX + i * spacing, top handY (all twips).
     virtual void DrawUserHand(const CardList& hand, int handX, int handY, int spacing) = 0;
+    // Marks the card at `position` of the hand last drawn as the keyboard's; -1 marks none.
+    virtual void ShowHandHighlight(int /*position*/) {}
     // The main window's outer width in twips; the hand is centred on it.
     virtual int OuterWidthTwips() const = 0;
     // Sets the table's background picture again (a new game after a won game or a change of user).

@@ -35,6 +35,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 #include <random>
 
@@ -291,6 +292,8 @@ void FSevens::FirstActivation()
         return;
     }
     ShowPlayerNames();
+    // The keys of the hand work from the first deal on.
+    mTable->setFocus(Qt::OtherFocusReason);
     mGame->StartGame(true);
 }
 
@@ -318,12 +321,50 @@ void FSevens::closeEvent(QCloseEvent* event)
     }
 }
 
+namespace {
+
+// The keys of the user's hand; none with Ctrl, Alt or Meta, which belong to the menus.
+std::optional<SevensGame::HandKey> HandKeyOf(const QKeyEvent& event)
+{
+    using Key = SevensGame::HandKey;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return std::nullopt;
+    }
+    // A held arrow walks on; a held Enter must not go on playing the cards that slide under it.
+    switch (event.key()) {
+    case Qt::Key_Left:
+        return Key::Left;
+    case Qt::Key_Right:
+        return Key::Right;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return event.isAutoRepeat() ? std::nullopt : std::optional(Key::Play);
+    case Qt::Key_P:
+        return event.isAutoRepeat() ? std::nullopt : std::optional(Key::PayPot);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 void FSevens::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (picHelp->isVisibleTo(this) && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter)) {
         // While the help shows, its "&Close" answers both Enter and Escape.
         picHelp->cmdHelp()->click();
+        return;
+    }
+    // The hand's keys reach here from the table, or from a button that did not want them; the
+    // help panel lies over the hand and keeps them from it.
+    if (const auto handKey = HandKeyOf(*event); handKey && !picHelp->isVisibleTo(this)) {
+        if (*handKey == SevensGame::HandKey::PayPot) {
+            mTable->cmdUser()->click();
+        } else {
+            mGame->KeyPress(*handKey);
+        }
         return;
     }
     if (key != Qt::Key_Escape) {
@@ -365,6 +406,7 @@ void FSevens::DrawUserHand(const CardList& hand, int handX, int handY, int spaci
 {
     mTable->DrawUserHand(hand, handX, handY, spacing);
 }
+void FSevens::ShowHandHighlight(int position) { mTable->SetHandHighlight(position); }
 int FSevens::OuterWidthTwips() const { return static_cast<int>(PixelsToTwips(frameGeometry().width())); }
 void FSevens::SetTablePicture()
 {

@@ -61,6 +61,7 @@ private:
     void SetPersistentDrawing(bool on) override;
     void DrawCardsPlayed(const CardList& cards) override;
     void DrawUserHand(const CardList& hand, int handX, int handY, int spacing) override;
+    void ShowHandHighlight(int position) override;
     int OuterWidthTwips() const override;
     void SetTablePicture() override;
     void SetCaption(const std::string& caption) override;

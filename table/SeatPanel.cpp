@@ -69,15 +69,37 @@ SeatPanel::SeatPanel(SeatIndex seat, QWidget* table)
     mSad->hide();
     mMoney = MakeBox(layout::kMoney[seat], QStringLiteral("200"), table);
     mCardsLeft = MakeBox(layout::kCardsLeft[seat], QStringLiteral("13"), table);
+    Describe();
 }
 
-void SeatPanel::SetName(const QString& name) { mName->setText(name); }
+void SeatPanel::Describe()
+{
+    const QString name = mName->text();
+    mName->setAccessibleName(name);
+    mName->setAccessibleDescription(mTheirTurn ? QObject::tr("To play") : QString());
+    mMoney->setAccessibleName(QObject::tr("%1's money: $%2").arg(name, mMoney->text()));
+    mCardsLeft->setAccessibleName(QObject::tr("%1's cards left: %2").arg(name, mCardsLeft->text()));
+    const QString play = mSad->isVisibleTo(mSad->parentWidget()) ? QObject::tr("%1 paid the pot").arg(name)
+                         : mLastPlay.isEmpty() ? QObject::tr("%1 has not played yet").arg(name)
+                                               : QObject::tr("%1 played the %2").arg(name, mLastPlay);
+    mCardNo->setAccessibleName(play);
+    mSad->setAccessibleName(play);
+    mSuit->setAccessibleName(play);
+}
+
+void SeatPanel::SetName(const QString& name)
+{
+    mName->setText(name);
+    Describe();
+}
 QString SeatPanel::Name() const { return mName->text(); }
 
 void SeatPanel::SetTurnMarker(bool theirTurn)
 {
     mMarker->SetFill(FromVbColor(theirTurn ? layout::kMarkerTurn : layout::kMarkerIdle));
     mMarker->repaint();
+    mTheirTurn = theirTurn;
+    Describe();
 }
 
 void SeatPanel::ShowLastPlay(CardIndex card)
@@ -86,6 +108,8 @@ void SeatPanel::ShowLastPlay(CardIndex card)
     mCardNo->setText(QString::fromStdString(GetRankText(card)));
     mCardNo->show();
     mSuit->setPixmap(IsCard(card) ? IconPicture(SuitIconResourcePath(kFirstSuitIcon + CardSuit(card))) : QPixmap());
+    mLastPlay = QString::fromStdString(GetCardName(card));
+    Describe();
 }
 
 void SeatPanel::ShowPaidPot()
@@ -94,6 +118,8 @@ void SeatPanel::ShowPaidPot()
     mSuit->clear();
     mSad->show();
     mCardNo->hide();
+    mLastPlay.clear();
+    Describe();
 }
 
 void SeatPanel::Reset()
@@ -103,7 +129,19 @@ void SeatPanel::Reset()
     mCardNo->clear();
     mCardNo->show();
     mSuit->clear();
+    mLastPlay.clear();
+    mTheirTurn = false;
+    Describe();
 }
 
-void SeatPanel::SetCardsLeft(int count) { mCardsLeft->setText(QString::number(count)); }
-void SeatPanel::SetMoney(int amount) { mMoney->setText(QString::number(amount)); }
+void SeatPanel::SetCardsLeft(int count)
+{
+    mCardsLeft->setText(QString::number(count));
+    Describe();
+}
+
+void SeatPanel::SetMoney(int amount)
+{
+    mMoney->setText(QString::number(amount));
+    Describe();
+}

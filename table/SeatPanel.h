@@ -5,6 +5,7 @@
 #include "engine/CardTypes.h"
 
 #include <QObject>
+#include <QString>
 
 class QLabel;
 class QWidget;
@@ -33,6 +34,12 @@ public:
     ShapeWidget* shpPlayer() const { return mMarker; }
 
 private:
+    // Says in words what the panel shows, for screen readers: whose panel, their money, their
+    // cards left and their last play.
+    void Describe();
+
+    QString mLastPlay;
+    bool mTheirTurn = false;
     ShapeWidget* mFrame;
     ShapeWidget* mMarker;
     QLabel* mName;

@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "resources/Resources.h"
 #include "table/AnimationPath.h"
+#include "table/TableAccessible.h"
 #include "table/TableLayout.h"
 
 #include <QElapsedTimer>
@@ -29,7 +30,8 @@ QPushButton* MakePictureButton(const layout::Box& box, const QString& picture, Q
     const QPixmap pixmap(picture);
     button->setIcon(pixmap);
     button->setIconSize(pixmap.size());
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab, but a click leaves the keyboard with the table's hand.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -37,6 +39,11 @@ QPoint CardPlace(CardIndex card)
 {
     return {TwipsToPixels(GetCardLeft(card)), TwipsToPixels(GetCardTop(card))};
 }
+
+// The keyboard's frame around a card of the hand: a colour that stands out on the felt, on the
+// white faces and on the yellow turn marker.
+const QColor kHighlightColour(0, 90, 220);
+constexpr int kHighlightWidth = 3;
 
 // Frames are drawn as their time comes; the screen is refreshed at about 60 a second.
 constexpr int kFrameIntervalMs = 16;
@@ -48,6 +55,10 @@ SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
     setFixedSize(TwipsToPixels(layout::kTableWidth), TwipsToPixels(layout::kTableHeight));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The table takes the keys of the hand; Tab goes on to the two buttons.
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Card table"));
+    InstallTableAccessibility();
     mDirect = QPixmap(size());
     mDirect.fill(Qt::transparent);
     SetTablePicture();
@@ -66,11 +77,16 @@ SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
     palette.setColor(QPalette::WindowText, FromVbColor(layout::kPotColour));
     mPot->setPalette(palette);
     mPot->setAttribute(Qt::WA_TransparentForMouseEvents);
+    SetPot(0);
 
     mWantMore = MakePictureButton(layout::kWantMore, kWantMorePicturePath, this);
     mUserButton = MakePictureButton(layout::kUserButton, kPayPotPicturePath, this);
     mUserButton->setFont(DisplayFont(14.25));
     mUserButton->setToolTip(tr("Pay the pot when you have no card to play"));
+    mUserButton->setAccessibleName(tr("Pay Pot"));
+    mWantMore->setAccessibleName(tr("Want More?"));
+    setTabOrder(this, mUserButton);
+    setTabOrder(mUserButton, mWantMore);
 }
 
 SevensTable::~SevensTable() = default;
@@ -86,6 +102,8 @@ void SevensTable::ClearTable()
     EndSlides();
     mRetained = mBackground;
     mDirect.fill(Qt::transparent);
+    mHand.clear();
+    mPlayed.clear();
     update();
 }
 
@@ -99,6 +117,7 @@ void SevensTable::DrawCard(CardIndex card, QPoint at)
 
 void SevensTable::DrawCardsPlayed(const CardList& cards)
 {
+    mPlayed = cards;
     {
         QPainter painter(&CurrentLayer());
         for (CardIndex card : cards) {
@@ -114,6 +133,10 @@ void SevensTable::DrawUserHand(const CardList& hand, int handX, int handY, int s
     const int x0 = TwipsToPixels(handX);
     const int step = TwipsToPixels(spacing);
     const int y = TwipsToPixels(handY);
+    mHand = hand;
+    mHandX = handX;
+    mHandY = handY;
+    mHandSpacing = spacing;
     {
         QPainter painter(&CurrentLayer());
         for (std::size_t i = 0; i < hand.size(); ++i) {
@@ -123,7 +146,28 @@ void SevensTable::DrawUserHand(const CardList& hand, int handX, int handY, int s
     update();
 }
 
-void SevensTable::SetPot(int amount) { mPot->setText(QStringLiteral("$%1").arg(amount)); }
+void SevensTable::SetPot(int amount)
+{
+    mPot->setText(QStringLiteral("$%1").arg(amount));
+    mPot->setAccessibleName(tr("Pot: $%1").arg(amount));
+}
+
+void SevensTable::SetHandHighlight(int position)
+{
+    if (position == mHighlight) {
+        return;
+    }
+    mHighlight = position;
+    update();
+    AnnounceHandHighlight(*this);
+}
+
+QRect SevensTable::HandCardRect(int position) const
+{
+    return {TwipsToPixels(mHandX + position * mHandSpacing), TwipsToPixels(mHandY), kCardWidth, kCardHeight};
+}
+
+QRect SevensTable::PlayedCardRect(CardIndex card) const { return {CardPlace(card), QSize(kCardWidth, kCardHeight)}; }
 
 void SevensTable::paintEvent(QPaintEvent* event)
 {
@@ -131,6 +175,13 @@ void SevensTable::paintEvent(QPaintEvent* event)
     const QRect area = event->rect();
     painter.drawPixmap(area, mRetained, area);
     painter.drawPixmap(area, mDirect, area);
+    if (mHighlight >= 0 && mHighlight < static_cast<int>(mHand.size())) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kHighlightColour, kHighlightWidth));
+        painter.setBrush(Qt::NoBrush);
+        const qreal out = kHighlightWidth / 2.0 + 1;
+        painter.drawRoundedRect(QRectF(HandCardRect(mHighlight)).adjusted(-out, -out, out, out), 4, 4);
+    }
 }
 
 void SevensTable::mousePressEvent(QMouseEvent* event)

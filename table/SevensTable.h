@@ -33,6 +33,17 @@ public:
     void DrawUserHand(const CardList& hand, int handX, int handY, int spacing);
     // Sets the background picture again.
     void SetTablePicture();
+    // Frames the card at `position` of the hand last drawn: the keyboard's card. -1 frames none.
+    void SetHandHighlight(int position);
+
+    // --- What lies on the table, for screen readers ------------------------------------------
+    // The hand and the played cards as last drawn since the table was cleared, and where each
+    // card lies on the widget.
+    const CardList& HandCards() const { return mHand; }
+    int HandHighlight() const { return mHighlight; }
+    QRect HandCardRect(int position) const;
+    const CardList& PlayedCards() const { return mPlayed; }
+    QRect PlayedCardRect(CardIndex card) const;
 
     // --- Panels ------------------------------------------------------------------------------
     SeatPanel& Seat(SeatIndex seat) { return *mSeats[seat]; }
@@ -70,6 +81,12 @@ private:
     void RunWait(QEventLoop& loop, QTimer* slideTicker = nullptr);
     // Stops the slides in progress: a cleared table belongs to a new deal.
     void EndSlides();
+
+    // The hand's layout as last drawn, twips, for the highlight and the screen readers.
+    CardList mHand;
+    int mHandX = 0, mHandY = 0, mHandSpacing = 0;
+    int mHighlight = -1;
+    CardList mPlayed;
 
     QPixmap mBackground;
     QPixmap mRetained;

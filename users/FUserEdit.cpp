@@ -88,6 +88,12 @@ FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> cur
     // Enter saves; Escape closes (the dialog's own reject).
     cmdUser[0]->setDefault(true);
 
+    // Each label names its box for screen readers.
+    lblUserEdit[0]->setBuddy(lstUser);
+    lstUser->setAccessibleName(QStringLiteral("Select User")); // lists do not read their buddy
+    for (int index = 0; index < 4; ++index)
+        lblUserEdit[index + 1]->setBuddy(txtUser[index]);
+
     QWidget* const tabOrder[] = {txtUser[0], txtUser[1], txtUser[2], txtUser[3],
                                  lstUser,    cmdUser[0], cmdUser[1], cmdUser[2]};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)

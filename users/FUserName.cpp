@@ -90,6 +90,12 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
     for (int index = 0; index < 2; ++index)
         connect(cmdUserName[index], &QPushButton::clicked, this, [this, index] { cmdUserNameClick(index); });
 
+    // Each label names its box for screen readers.
+    lblPName[0]->setBuddy(cboUser);
+    for (int index = 1; index <= 3; ++index)
+        lblPName[index]->setBuddy(txtPlayer[index]);
+    lblPName[4]->setBuddy(cboSkillLevel);
+
     QWidget* tabOrder[] = {cboUser,       txtPlayer[1],   txtPlayer[2],  txtPlayer[3],
                            cboSkillLevel, cmdUserName[0], cmdUserName[1]};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)

@@ -21,6 +21,7 @@ public:
     std::function<void()> onGameOver;      // runs inside the game-over dialog
     std::function<void()> onTopTenLoad;    // runs inside the top-ten load
     std::array<std::int16_t, 4> gameOverMoney{};
+    int highlight = -1; // the keyboard's card as last shown, kept apart from the log
 
     int Count(const std::string& entry) const
     {
@@ -52,6 +53,7 @@ public:
     {
         log.push_back("DrawUserHand:" + std::to_string(hand.size()));
     }
+    void ShowHandHighlight(int position) override { highlight = position; }
     int OuterWidthTwips() const override { return outerWidth; }
     void SetTablePicture() override { log.push_back("SetTablePicture"); }
     void SetCaption(const std::string& caption) override { log.push_back("Caption:" + caption); }

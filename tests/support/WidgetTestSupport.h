@@ -4,11 +4,13 @@
 
 #include <functional>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -73,4 +75,21 @@ inline void AnswerNextBox(Question& question, QMessageBox::StandardButton answer
         question.questionIcon = box->icon() == QMessageBox::Question;
         box->button(answer)->click();
     });
+}
+
+// The controls of the window that Tab reaches but a screen reader could not name: the object
+// names (or class names) of those without an accessible name of their own, from a buddy label
+// or from their text.
+inline QStringList UnnamedControls(QWidget& window)
+{
+    QStringList unnamed;
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!(control->focusPolicy() & Qt::TabFocus) || !control->isVisibleTo(&window) || control->focusProxy())
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        if (face == nullptr || face->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << (control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                        : control->objectName());
+    }
+    return unnamed;
 }

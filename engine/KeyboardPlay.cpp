@@ -1,0 +1,51 @@
+// The user's turn by keyboard: a highlight walks through the hand and a key plays the card under
+// it by clicking it, so a key brings exactly the hints, sounds and turns a click brings.
+
+#include "engine/SevensGame.h"
+
+#include <algorithm>
+
+void SevensGame::ShowHighlight()
+{
+    const int k = static_cast<int>(m.mvUserHand.size());
+    if (m.miHighlight >= k) {
+        m.miHighlight = k - 1; // the hand shrank under it: the card now at its right end
+    }
+    mTable.ShowHandHighlight(m.miHighlight);
+}
+
+void SevensGame::KeyPress(HandKey key)
+{
+    if (!m.mbUserTurn) {
+        return;
+    }
+    const int k = static_cast<int>(m.mvUserHand.size());
+    switch (key) {
+    case HandKey::Left:
+    case HandKey::Right: {
+        if (k == 0) {
+            return;
+        }
+        const int step = key == HandKey::Right ? 1 : -1;
+        // The first press enters the hand from the side of its arrow.
+        m.miHighlight = m.miHighlight < 0 ? (step > 0 ? 0 : k - 1) : std::clamp(m.miHighlight + step, 0, k - 1);
+        ShowHighlight();
+        return;
+    }
+    case HandKey::Play: {
+        if (m.miHighlight < 0 || m.miHighlight >= k) {
+            return;
+        }
+        // The middle of the card's visible strip (the whole card for the last one).
+        const bool last = m.miHighlight == k - 1;
+        const float strip = last ? kCardWidth : m.miCardSpacing;
+        Form_MouseDown(static_cast<float>(m.miHandX + m.miHighlight * m.miCardSpacing) + strip / 2,
+                       static_cast<float>(m.miHandY) + kCardHeight / 2.0F);
+        Form_Click();
+        return;
+    }
+    case HandKey::PayPot:
+        cmdUser_Click();
+        return;
+    }
+}
