@@ -42,6 +42,11 @@ QLabel* MakePicture(const layout::Box& box, QWidget* parent)
 
 QPixmap IconPicture(const QString& path) { return QIcon(path).pixmap(32, 32); }
 
+QPixmap SuitPicture(CardIndex card, bool fourColours)
+{
+    return IsCard(card) ? IconPicture(SuitIconResourcePath(kFirstSuitIcon + CardSuit(card), fourColours)) : QPixmap();
+}
+
 } // namespace
 
 SeatPanel::SeatPanel(SeatIndex seat, QWidget* table)
@@ -85,13 +90,15 @@ void SeatPanel::ShowLastPlay(CardIndex card)
     mSad->hide();
     mCardNo->setText(QString::fromStdString(GetRankText(card)));
     mCardNo->show();
-    mSuit->setPixmap(IsCard(card) ? IconPicture(SuitIconResourcePath(kFirstSuitIcon + CardSuit(card))) : QPixmap());
+    mLastPlay = card;
+    mSuit->setPixmap(SuitPicture(card, mFourColours));
 }
 
 void SeatPanel::ShowPaidPot()
 {
     mCardNo->clear();
     mSuit->clear();
+    mLastPlay = -1;
     mSad->show();
     mCardNo->hide();
 }
@@ -103,7 +110,22 @@ void SeatPanel::Reset()
     mCardNo->clear();
     mCardNo->show();
     mSuit->clear();
+    mLastPlay = -1;
 }
 
 void SeatPanel::SetCardsLeft(int count) { mCardsLeft->setText(QString::number(count)); }
 void SeatPanel::SetMoney(int amount) { mMoney->setText(QString::number(amount)); }
+
+void SeatPanel::SetFourColours(bool on)
+{
+    mFourColours = on;
+    if (IsCard(mLastPlay))
+        mSuit->setPixmap(SuitPicture(mLastPlay, on));
+}
+
+void SeatPanel::SetToolTip(const QString& text) { mFrame->setToolTip(text); }
+
+QString SeatPanel::ToolTipAt(QPoint tablePixel) const
+{
+    return mFrame->geometry().contains(tablePixel) ? mFrame->toolTip() : QString();
+}
