@@ -243,6 +243,13 @@ void SevensGame::RedrawTable()
     DrawUserHand();
 }
 
+void SevensGame::RedrawCards()
+{
+    if (m.mbUserTurn) {
+        RedrawTable();
+    }
+}
+
 void SevensGame::UpdateSeatCards(SeatIndex iSeat, CardIndex nCard)
 {
     if (iSeat < 0 || iSeat >= kSeatCount) {

@@ -61,6 +61,11 @@ public:
     // dialog's second button ends the program instead of going back to the running game.
     void ChangeUser(bool bNewStart);
 
+    // Draws the played cards and the user's hand again, after their look changed. Only while the
+    // user is to play: no card is on its way then, and a computer turn redraws the table as it
+    // ends anyway.
+    void RedrawCards();
+
     // The window is closing or the deal is otherwise void: any turn waiting on the table gives up.
     void AbandonDeal() { ++mDealGeneration; }
 

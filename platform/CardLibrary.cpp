@@ -23,6 +23,10 @@ namespace {
 
 constexpr QRgb kRed = qRgb(0xC4, 0x12, 0x1C);
 constexpr QRgb kBlack = qRgb(0x14, 0x14, 0x18);
+// The four-colour deck's Diamonds and Clubs: far from the Hearts' red and the Spades' black, and
+// dark enough to read on the white face.
+constexpr QRgb kBlue = qRgb(0x1C, 0x4F, 0xD8);
+constexpr QRgb kGreen = qRgb(0x12, 0x86, 0x30);
 constexpr QRgb kBorder = qRgb(0x3A, 0x3A, 0x3A);
 constexpr QRgb kFace = qRgb(0xFF, 0xFF, 0xFF);
 constexpr QRgb kCourtGround = qRgb(0xFF, 0xF6, 0xDC);
@@ -36,7 +40,16 @@ constexpr QRgb kLips = qRgb(0xB0, 0x3A, 0x30);
 enum Suit { kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3 };
 enum Rank { kAce = 0, kTen = 9, kJack = 10, kQueen = 11, kKing = 12 };
 
-QColor SuitColour(int suit) { return QColor(suit == kDiamonds || suit == kHearts ? kRed : kBlack); }
+bool gFourColours = false;
+
+QColor SuitColour(int suit)
+{
+    if (gFourColours && suit == kDiamonds)
+        return QColor(kBlue);
+    if (gFourColours && suit == kClubs)
+        return QColor(kGreen);
+    return QColor(suit == kDiamonds || suit == kHearts ? kRed : kBlack);
+}
 
 // --- Geometry of the face (pixels of a 71 x 96 card) --------------------------------------------
 
@@ -479,3 +492,13 @@ void cdtDraw(QPainter& hdc, int x, int y, CardIndex card, int mode, int /*color*
 }
 
 void cdtTerm() { FaceSets().clear(); }
+
+void cdtSetFourColours(bool on)
+{
+    if (on != gFourColours) {
+        gFourColours = on;
+        FaceSets().clear();
+    }
+}
+
+bool cdtFourColours() { return gFourColours; }

@@ -26,3 +26,8 @@ void cdtDraw(QPainter& hdc, int x, int y, CardIndex card, int mode, int color);
 
 // Releases the cached faces. cdtDraw still works afterwards; it paints the faces anew.
 void cdtTerm();
+
+// With `on`, faces are painted from now on with Diamonds blue and Clubs green instead of red and
+// black; Hearts and Spades keep theirs. Off at the start.
+void cdtSetFourColours(bool on);
+bool cdtFourColours();

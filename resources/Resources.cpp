@@ -20,9 +20,10 @@ QByteArray LoadWaveResource(int nWave)
     return file.readAll();
 }
 
-QString SuitIconResourcePath(int nIcon)
+QString SuitIconResourcePath(int nIcon, bool fourColours)
 {
     if (nIcon < kFirstSuitIcon || nIcon > kFirstSuitIcon + 3)
         return {};
-    return QStringLiteral(":/icons/suit%1.ico").arg(nIcon);
+    const bool recoloured = fourColours && nIcon <= kFirstSuitIcon + 1;
+    return QStringLiteral(":/icons/suit%1%2.ico").arg(nIcon).arg(recoloured ? QStringLiteral("-four") : QString());
 }

@@ -33,5 +33,7 @@ QString WaveResourcePath(int nWave);
 // number that is not one of ours.
 QByteArray LoadWaveResource(int nWave);
 
-// ":/icons/suit<n>.ico" for 100..103; empty for any other number.
-QString SuitIconResourcePath(int nIcon);
+// ":/icons/suit<n>.ico" for 100..103; empty for any other number. With fourColours, the icons of
+// the four-colour deck: Clubs green and Diamonds blue (":/icons/suit<n>-four.ico"); Hearts and
+// Spades keep their colours and their icons.
+QString SuitIconResourcePath(int nIcon, bool fourColours = false);

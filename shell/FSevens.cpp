@@ -1,6 +1,7 @@
 #include "shell/FSevens.h"
 
 #include "shell/HelpPanel.h"
+#include "shell/Preferences.h"
 #include "users/FUserEdit.h"
 #include "users/FUserStats.h"
 
@@ -17,6 +18,7 @@
 #include "dialogs/FSendScore.h"
 #include "dialogs/FTopTen.h"
 #include "dialogs/QtMessenger.h"
+#include "engine/SkillLevel.h"
 #include "opponents/RandomNumber.h"
 #include "platform/CardLibrary.h"
 #include "platform/Twips.h"
@@ -100,6 +102,7 @@ bool FSevens::LoadSteps()
     mGame->LoadDeck();
     LoadSettingsAtStart(g, *mMessenger);
     UpdateOptionMenus();
+    ShowFourColourDeck(LoadPreferences().fourColourDeck);
     if (!CheckDatabaseAtStart(g, *mMessenger)) {
         return false;
     }
@@ -187,6 +190,15 @@ void FSevens::CreateMenus()
                 mAnimate->raise();
                 mAnimate->activateWindow();
             });
+    options.addSeparator()->setObjectName(QStringLiteral("mnuSep5"));
+    mnuFourColour = AddMenuEntry(options, "mnuFourColour", tr("Four-&Colour Deck"), QKeySequence());
+    mnuFourColour->setCheckable(true);
+    connect(mnuFourColour, &QAction::triggered, this, [this](bool on) {
+        ShowFourColourDeck(on);
+        Preferences preferences = LoadPreferences();
+        preferences.fourColourDeck = on;
+        SavePreferences(preferences);
+    });
 
     QMenu& help = *menu("mnuHelpH", tr("&Help"));
     mnuHelp[0] = AddMenuEntry(help, "mnuHelp0", tr("How to &Play..."), key(QKeyCombination(Qt::Key_F1)));
@@ -223,6 +235,16 @@ void FSevens::UpdateOptionMenus()
     mnuAnimals[1]->setVisible(g.gbAnimalsOn);
 }
 
+void FSevens::ShowFourColourDeck(bool on)
+{
+    mnuFourColour->setChecked(on);
+    cdtSetFourColours(on);
+    for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
+        mTable->Seat(seat).SetFourColours(on);
+    }
+    mGame->RedrawCards();
+}
+
 void FSevens::ShowPlayerNames()
 {
     const std::array<const std::string*, 4> names{&g.gUser.player1, &g.gUser.player2, &g.gUser.player3,
@@ -230,6 +252,10 @@ void FSevens::ShowPlayerNames()
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         mTable->Seat(seat).SetName(QString::fromStdString(*names[seat]));
     }
+    // The caption keeps "Level 1"; the level the opponents play is on the user's own seat.
+    const std::string_view level = SkillLevelText(g.giSkillLevel);
+    mTable->Seat(kUserSeat).SetToolTip(
+        tr("Skill Level: %1").arg(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size()))));
     // The name's own "&" is a letter, not an access key.
     QString caption = QString::fromStdString(TrimBlanks(g.gUser.name)).toUpper() + QStringLiteral("'s Stats...");
     mnuWinnings->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));

@@ -44,6 +44,8 @@ private:
     void CreateMenus();
     QAction* AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut);
     void UpdateOptionMenus();
+    // Diamonds blue and Clubs green, or the usual red and black, on every card and suit icon.
+    void ShowFourColourDeck(bool on);
     // The four names on the table and the statistics entry, after the user or the names changed.
     void ShowPlayerNames();
     void FirstActivation();
@@ -107,4 +109,5 @@ private:
     std::array<QAction*, 2> mnuAnimals{};
     std::array<QAction*, 3> mnuHelp{}; // 0 and 2; there is no entry 1
     QAction* mnuWinnings = nullptr;
+    QAction* mnuFourColour = nullptr;
 };

@@ -42,6 +42,11 @@ QLabel* MakePicture(const layout::Box& box, QWidget* parent)
 
 QPixmap IconPicture(const QString& path) { return QIcon(path).pixmap(32, 32); }
 
+QPixmap SuitPicture(CardIndex card, bool fourColours)
+{
+    return IsCard(card) ? IconPicture(SuitIconResourcePath(kFirstSuitIcon + CardSuit(card), fourColours)) : QPixmap();
+}
+
 } // namespace
 
 SeatPanel::SeatPanel(SeatIndex seat, QWidget* table)
@@ -80,8 +85,8 @@ void SeatPanel::Describe()
     mMoney->setAccessibleName(QObject::tr("%1's money: $%2").arg(name, mMoney->text()));
     mCardsLeft->setAccessibleName(QObject::tr("%1's cards left: %2").arg(name, mCardsLeft->text()));
     const QString play = mSad->isVisibleTo(mSad->parentWidget()) ? QObject::tr("%1 paid the pot").arg(name)
-                         : mLastPlay.isEmpty() ? QObject::tr("%1 has not played yet").arg(name)
-                                               : QObject::tr("%1 played the %2").arg(name, mLastPlay);
+                         : !IsCard(mLastPlay) ? QObject::tr("%1 has not played yet").arg(name)
+                                              : QObject::tr("%1 played the %2").arg(name, QString::fromStdString(GetCardName(mLastPlay)));
     mCardNo->setAccessibleName(play);
     mSad->setAccessibleName(play);
     mSuit->setAccessibleName(play);
@@ -107,8 +112,8 @@ void SeatPanel::ShowLastPlay(CardIndex card)
     mSad->hide();
     mCardNo->setText(QString::fromStdString(GetRankText(card)));
     mCardNo->show();
-    mSuit->setPixmap(IsCard(card) ? IconPicture(SuitIconResourcePath(kFirstSuitIcon + CardSuit(card))) : QPixmap());
-    mLastPlay = QString::fromStdString(GetCardName(card));
+    mLastPlay = card;
+    mSuit->setPixmap(SuitPicture(card, mFourColours));
     Describe();
 }
 
@@ -116,9 +121,9 @@ void SeatPanel::ShowPaidPot()
 {
     mCardNo->clear();
     mSuit->clear();
+    mLastPlay = -1;
     mSad->show();
     mCardNo->hide();
-    mLastPlay.clear();
     Describe();
 }
 
@@ -129,7 +134,7 @@ void SeatPanel::Reset()
     mCardNo->clear();
     mCardNo->show();
     mSuit->clear();
-    mLastPlay.clear();
+    mLastPlay = -1;
     mTheirTurn = false;
     Describe();
 }
@@ -144,4 +149,18 @@ void SeatPanel::SetMoney(int amount)
 {
     mMoney->setText(QString::number(amount));
     Describe();
+}
+
+void SeatPanel::SetFourColours(bool on)
+{
+    mFourColours = on;
+    if (IsCard(mLastPlay))
+        mSuit->setPixmap(SuitPicture(mLastPlay, on));
+}
+
+void SeatPanel::SetToolTip(const QString& text) { mFrame->setToolTip(text); }
+
+QString SeatPanel::ToolTipAt(QPoint tablePixel) const
+{
+    return mFrame->geometry().contains(tablePixel) ? mFrame->toolTip() : QString();
 }

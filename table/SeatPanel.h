@@ -5,6 +5,7 @@
 #include "engine/CardTypes.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QLabel;
@@ -23,6 +24,12 @@ public:
     void Reset();
     void SetCardsLeft(int count);
     void SetMoney(int amount);
+    // Draws the last play's suit in the four-colour deck's colours (Diamonds blue, Clubs green).
+    void SetFourColours(bool on);
+    // A note on the seat for the pointer resting over its panel; empty for none. The panel lets
+    // the mouse through to the table, so the table asks for the note under the pointer.
+    void SetToolTip(const QString& text);
+    QString ToolTipAt(QPoint tablePixel) const;
 
     // For tests: the controls as a player sees them.
     QLabel* lblPlayer() const { return mName; }
@@ -38,7 +45,6 @@ private:
     // cards left and their last play.
     void Describe();
 
-    QString mLastPlay;
     bool mTheirTurn = false;
     ShapeWidget* mFrame;
     ShapeWidget* mMarker;
@@ -48,4 +54,6 @@ private:
     QLabel* mSad;
     QLabel* mMoney;
     QLabel* mCardsLeft;
+    CardIndex mLastPlay = -1; // the card whose suit shows; -1 for none
+    bool mFourColours = false;
 };

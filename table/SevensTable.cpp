@@ -10,13 +10,16 @@
 #include "table/TableLayout.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cmath>
@@ -168,6 +171,25 @@ QRect SevensTable::HandCardRect(int position) const
 }
 
 QRect SevensTable::PlayedCardRect(CardIndex card) const { return {CardPlace(card), QSize(kCardWidth, kCardHeight)}; }
+
+bool SevensTable::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip) {
+        return QWidget::event(event);
+    }
+    // The seat panels let the mouse through to the table, so the table shows their notes.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (const auto& seat : mSeats) {
+        const QString note = seat->ToolTipAt(help->pos());
+        if (!note.isEmpty()) {
+            QToolTip::showText(help->globalPos(), note, this);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
+}
 
 void SevensTable::paintEvent(QPaintEvent* event)
 {

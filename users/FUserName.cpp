@@ -13,6 +13,7 @@
 #include "data/UserData.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/QtMessenger.h"
+#include "engine/SkillLevel.h"
 #include "users/UserWidgets.h"
 #include "users/UserInput.h"
 
@@ -80,7 +81,8 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
 
     cboSkillLevel->setObjectName(QStringLiteral("cboSkillLevel"));
     cboSkillLevel->setGeometry(TwipsRect(kBoxLeft, 1680, kBoxWidth, kBoxHeight));
-    cboSkillLevel->addItem(QStringLiteral("Easy"));
+    for (const std::string_view level : kSkillLevelTexts)
+        cboSkillLevel->addItem(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
 
     cmdUserName[0]->setObjectName(QStringLiteral("cmdUserName0"));
     cmdUserName[0]->setGeometry(TwipsRect(kOKLeft, kButtonTop, kButtonWidth, kButtonHeight));
@@ -212,8 +214,8 @@ void FUserName::LoadSelectedUser()
     txtPlayer[1]->setText(ToQString(mCurUser.player1));
     txtPlayer[2]->setText(ToQString(mCurUser.player2));
     txtPlayer[3]->setText(ToQString(mCurUser.player3));
-    // Only the easy level is offered here, whatever the user last played.
-    cboSkillLevel->setCurrentIndex(0);
+    // The level the user last played; a row with a level of another kind shows, and plays, Easy.
+    cboSkillLevel->setCurrentIndex(SkillLevelFromText(mCurUser.skilllevel));
 }
 
 bool FUserName::ValidateUserInput()
@@ -270,6 +272,7 @@ void FUserName::cmdUserNameClick(int index)
 
     mGlobal.glUserID = mNewUser.userid;
     mGlobal.gUser = mNewUser;
+    mGlobal.giSkillLevel = SkillLevelFromText(mNewUser.skilllevel);
     UpdateDatabase(mGlobal, mMessenger);
     msTag = "O";
     accept();

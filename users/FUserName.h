@@ -1,7 +1,8 @@
 #pragma once
 // Who is playing: the user picks a name from the list of users (or "<New User>" and types a new
-// one), may rename the three opponents, and confirms the skill level, offered here as "Easy" only.
-// On acceptance the choice becomes the current user and is written to the database.
+// one), may rename the three opponents, and chooses the opponents' level: Easy, Medium, Hard or
+// Expert. On acceptance the choice becomes the current user, its level the one the opponents play
+// (giSkillLevel), and it is written to the database.
 
 #include <cstdint>
 #include <string>

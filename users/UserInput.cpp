@@ -9,6 +9,7 @@
 
 #include "data/Messages.h"
 #include "data/UserData.h"
+#include "engine/SkillLevel.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bChe
                                 UserField::Name};
 
     const auto tooLong = [](const std::string& text) { return CharacterCount(text) > kMaxNameLength; };
-    const bool levelKnown = user.skilllevel == "Easy" || user.skilllevel == "Medium" || user.skilllevel == "Hard";
+    const bool levelKnown = IsSkillLevelText(user.skilllevel);
     // The first failing check is the one reported.
     const std::array<Check, 9> checks{{
         {name.empty(), "User name cannot be blank!", UserField::Name},

@@ -50,6 +50,11 @@ const QColor kGoldDark(160, 112, 0);
 
 QColor SuitColour(int suit) { return suit == 1 || suit == 2 ? kRed : kBlack; }
 
+// The four-colour deck's Clubs and Diamonds, in the icons' 16 colours.
+const QColor kIconGreen(0, 128, 0);
+const QColor kIconBlue(0, 0, 255);
+QColor FourSuitColour(int suit) { return suit == 0 ? kIconGreen : suit == 1 ? kIconBlue : SuitColour(suit); }
+
 // The suits are the cards' own: 0 Clubs, 1 Diamonds, 2 Hearts, 3 Spades.
 void FillSuit(QPainter &p, int suit, const QRectF &box, const QColor &colour)
 {
@@ -146,13 +151,13 @@ QImage Table()
 // ---- Icons -------------------------------------------------------------------------------------
 
 // Drawn smooth and then cut to the icon's 1-bit mask, which keeps the curves' true shape.
-QImage SuitIcon(int suit, int size)
+QImage SuitIcon(int suit, int size, const QColor &colour)
 {
     QImage image = Transparent(size, size);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     const double margin = size / 16.0;
-    FillSuit(p, suit, QRectF(margin, margin, size - 2 * margin, size - 2 * margin), SuitColour(suit));
+    FillSuit(p, suit, QRectF(margin, margin, size - 2 * margin, size - 2 * margin), colour);
     return image;
 }
 
@@ -978,8 +983,12 @@ int main(int argc, char **argv)
 
     bool ok = Save(Table(), out.filePath(QStringLiteral("pictures/table100.bmp")));
     for (int suit = 0; suit < 4; ++suit)
-        ok = SaveIcon({SuitIcon(suit, 32), SuitIcon(suit, 16)},
+        ok = SaveIcon({SuitIcon(suit, 32, SuitColour(suit)), SuitIcon(suit, 16, SuitColour(suit))},
                       out.filePath(QStringLiteral("icons/suit%1.ico").arg(100 + suit))) &&
+             ok;
+    for (int suit = 0; suit < 2; ++suit)
+        ok = SaveIcon({SuitIcon(suit, 32, FourSuitColour(suit)), SuitIcon(suit, 16, FourSuitColour(suit))},
+                      out.filePath(QStringLiteral("icons/suit%1-four.ico").arg(100 + suit))) &&
              ok;
     ok = SaveIcon({SadFace(32), SadFace(16)}, out.filePath(QStringLiteral("icons/sad.ico"))) && ok;
     ok = SaveIcon({HintSign(32), HintSign(16)}, out.filePath(QStringLiteral("icons/message.ico"))) && ok;

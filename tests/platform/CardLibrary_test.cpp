@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -219,6 +220,75 @@ TEST(CardLibrary, RedAndBlackSuits)
         const bool redSuit = CardSuit(card) == 1 || CardSuit(card) == 2;
         EXPECT_GE(redSuit ? red : black, 20);
         EXPECT_EQ(redSuit ? black : red, 0);
+    }
+}
+
+// The deck's colours for the length of a test, two again afterwards whatever happened.
+struct FourColours {
+    FourColours() { cdtSetFourColours(true); }
+    ~FourColours() { cdtSetFourColours(false); }
+    FourColours(const FourColours&) = delete;
+    FourColours& operator=(const FourColours&) = delete;
+};
+
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QRgb c)
+{
+    const auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// With four colours only Diamonds and Clubs change, wherever their colour shows: the index in
+// the top strip and the pips. The Ace's big pip is solid in the middle: its colour is the suit's.
+TEST(CardLibrary, FourColourDeckRecoloursOnlyDiamondsAndClubs)
+{
+    const QPoint acePip(kCardWidth / 2, kCardHeight / 2);
+    std::array<QImage, kCardCount> two;
+    for (CardIndex card = 0; card < kCardCount; ++card)
+        two[card] = FaceOf(card);
+    std::array<QRgb, 4> suitColour{};
+    {
+        const FourColours on;
+        EXPECT_TRUE(cdtFourColours());
+        for (CardIndex card = 0; card < kCardCount; ++card) {
+            SCOPED_TRACE(Name(card));
+            const QImage four = FaceOf(card);
+            const int suit = CardSuit(card);
+            if (suit == 2 || suit == 3) {
+                EXPECT_EQ(four, two[card]);
+                continue;
+            }
+            const QRect strip(0, 0, kCardWidth, 17);
+            EXPECT_GE(DistinctPixels(four, two[card], strip), 20);
+            if (CardRank(card) == 0)
+                suitColour[suit] = four.pixel(acePip);
+        }
+        for (int suit : {2, 3})
+            suitColour[suit] = FaceOf(static_cast<CardIndex>(suit)).pixel(acePip);
+    }
+    EXPECT_FALSE(cdtFourColours());
+    EXPECT_EQ(FaceOf(1), two[1]) << "two colours again once switched off";
+
+    // Clubs green, Diamonds blue: each suit its own colour, each readable on the white face.
+    EXPECT_GT(qGreen(suitColour[0]), 2 * std::max(qRed(suitColour[0]), qBlue(suitColour[0])));
+    EXPECT_GT(qBlue(suitColour[1]), 2 * std::max(qRed(suitColour[1]), qGreen(suitColour[1])));
+    for (int a = 0; a < 4; ++a) {
+        EXPECT_GE(Contrast(suitColour[a], qRgb(255, 255, 255)), 4.5) << a;
+        for (int b = a + 1; b < 4; ++b) {
+            const double distance = std::hypot(qRed(suitColour[a]) - qRed(suitColour[b]),
+                                               qGreen(suitColour[a]) - qGreen(suitColour[b]),
+                                               qBlue(suitColour[a]) - qBlue(suitColour[b]));
+            EXPECT_GT(distance, 100) << a << " and " << b;
+        }
     }
 }
 

@@ -197,6 +197,9 @@ private slots:
         QCOMPARE(SuitIconResourcePath(103), QStringLiteral(":/icons/suit103.ico"));
         QVERIFY(SuitIconResourcePath(99).isEmpty());
         QVERIFY(SuitIconResourcePath(104).isEmpty());
+        QCOMPARE(SuitIconResourcePath(101, true), QStringLiteral(":/icons/suit101-four.ico"));
+        QCOMPARE(SuitIconResourcePath(102, true), SuitIconResourcePath(102));
+        QVERIFY(SuitIconResourcePath(104, true).isEmpty());
     }
 
     void tableBitmap()
@@ -223,6 +226,12 @@ private slots:
         QTest::newRow("Diamonds") << SuitIconResourcePath(101) << QPoint(16, 16) << red;
         QTest::newRow("Hearts") << SuitIconResourcePath(102) << QPoint(16, 16) << red;
         QTest::newRow("Spades") << SuitIconResourcePath(103) << QPoint(16, 16) << black;
+        // The four-colour deck's: only Clubs and Diamonds have icons of their own.
+        const QColor green(0, 128, 0), blue(0, 0, 255);
+        QTest::newRow("four-colour Clubs") << SuitIconResourcePath(100, true) << QPoint(16, 16) << green;
+        QTest::newRow("four-colour Diamonds") << SuitIconResourcePath(101, true) << QPoint(16, 16) << blue;
+        QTest::newRow("four-colour Hearts") << SuitIconResourcePath(102, true) << QPoint(16, 16) << red;
+        QTest::newRow("four-colour Spades") << SuitIconResourcePath(103, true) << QPoint(16, 16) << black;
         QTest::newRow("sad face") << QString::fromLatin1(kSadIconPath) << QPoint(16, 17) << yellow;
         QTest::newRow("hint sign") << QString::fromLatin1(kMessageIconPath) << QPoint(8, 16) << yellow;
     }

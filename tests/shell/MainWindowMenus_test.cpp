@@ -3,13 +3,18 @@
 // the player, and the recovery after a database that went away.
 
 #include "data/UserData.h"
+#include "platform/CardLibrary.h"
+#include "shell/Preferences.h"
 #include "shell/HelpPanel.h"
 #include "table/SevensTable.h"
 #include "table/sound/SoundCues.h"
 #include "tests/data/RecordingMessenger.h"
 #include "tests/shell/MainWindowFixture.h"
 
+#include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -50,7 +55,16 @@ private:
 
     HelpPanel& help() { return f.window->Help(); }
 
+    // The program's own settings store, apart from the other tests' and the user's.
+    QTemporaryDir mConfig;
+
 private slots:
+    void initTestCase()
+    {
+        // Before the first window reads the store: Qt takes the folder once.
+        QVERIFY(mConfig.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(mConfig.path()));
+    }
     void init()
     {
         QFile::remove(f.path(QStringLiteral("MoxBil.mdb")));
@@ -97,6 +111,8 @@ private slots:
             "mnuAnimals1 Turn A&nimals Off Ctrl+Z (hidden)",
             "-",
             "mnuAnim &Animation Speed... F7",
+            "-",
+            "mnuFourColour Four-&Colour Deck ",
             "&Help",
             "mnuHelp0 How to &Play... F1",
             "mnuHelp2 How to &Contact Us... F3",
@@ -269,6 +285,69 @@ private slots:
         QCOMPARE(f.window->isVisible(), !yes);
         QCOMPARE(QFile::exists(f.path(QStringLiteral("sevens.ini"))), true);
         QVERIFY(DealSnapshot::Of(f.window->Game().State()) == before);
+    }
+
+    // Diamonds turn blue and Clubs green on the table at once; Hearts and Spades stay as they
+    // were; the choice is kept for the next start.
+    void fourColourDeckTogglesAndIsKept()
+    {
+        f.arrangeDeals({0, 2, 3, 1}); // the left seat holds the Clubs, the user the Diamonds
+        f.showAndChoose(QStringLiteral("Ann"));
+        QAction* entry = f.action("mnuFourColour");
+        QVERIFY(entry->isCheckable());
+        QVERIFY(!entry->isChecked());
+        const QRgb blue = qRgb(0x1C, 0x4F, 0xD8);
+        const auto bluePixels = [](const QImage& image, QRgb colour) {
+            int count = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixel(x, y) == colour ? 1 : 0;
+            return count;
+        };
+        const QImage before = f.window->Table().grab().toImage();
+        QCOMPARE(bluePixels(before, blue), 0);
+
+        entry->trigger();
+        QVERIFY(entry->isChecked());
+        const QImage after = f.window->Table().grab().toImage();
+        // The user's hand of Diamonds, across the bottom of the table.
+        const QRect hand(0, f.window->Game().State().miHandY / 15, after.width(), kCardHeight);
+        QVERIFY(bluePixels(after.copy(hand), blue) > 500);
+        // The Hearts' and the Spades' columns: unchanged.
+        for (const QRect column : {QRect(432, 0, 71, 304), QRect(336, 0, 71, 304)})
+            QCOMPARE(after.copy(column), before.copy(column));
+        QVERIFY(LoadPreferences().fourColourDeck);
+
+        // The next start shows four colours; switched off, two again, and that is kept too.
+        f.window.reset();
+        cdtSetFourColours(false);
+        QVERIFY(f.open());
+        QVERIFY(f.action("mnuFourColour")->isChecked());
+        QVERIFY(cdtFourColours());
+        f.action("mnuFourColour")->trigger();
+        QVERIFY(!cdtFourColours());
+        QVERIFY(!LoadPreferences().fourColourDeck);
+        const QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("MoxBil"),
+                              QStringLiteral("Sevens"));
+        QVERIFY2(store.fileName().startsWith(mConfig.path()), qPrintable(store.fileName()));
+        QVERIFY(QFile::exists(store.fileName()));
+    }
+
+    // The level chosen in the player dialog is the one played, and the user's seat tells it.
+    void chosenLevelShowsOnTheUserSeat()
+    {
+        WhenModalOpens([](QWidget* dialog) {
+            dialog->findChild<QComboBox*>(QStringLiteral("cboUser"))->setEditText(QStringLiteral("Ann"));
+            auto* level = dialog->findChild<QComboBox*>(QStringLiteral("cboSkillLevel"));
+            level->setCurrentIndex(level->findText(QStringLiteral("Expert")));
+            dialog->findChild<QPushButton*>(QStringLiteral("cmdUserName0"))->click();
+        });
+        f.window->show();
+        QTRY_VERIFY(f.window->Game().State().mbUserTurn);
+        QCOMPARE(f.g.giSkillLevel, std::int16_t(3));
+        const SeatPanel& user = f.window->Table().Seat(kUserSeat);
+        QCOMPARE(user.ToolTipAt(user.lblAmt()->geometry().center()), QStringLiteral("Skill Level: Expert"));
+        QVERIFY(f.window->windowTitle().endsWith(QStringLiteral(" - Level 1 (1st Hand)")));
     }
 
     void renamedPlayerShowsOnTableAndMenu()

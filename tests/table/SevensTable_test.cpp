@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolTip>
 #include <QtTest>
 
 class SevensTableTest : public QObject {
@@ -59,6 +60,60 @@ private slots:
         QVERIFY(seat.imgSad()->isHidden());
         table.SetPot(25);
         QCOMPARE(table.lblPot()->text(), QStringLiteral("$25"));
+    }
+
+    // A seat's last suit in the deck's colours: the four-colour deck recolours the Clubs and
+    // Diamonds icons at once, also the one already showing, and leaves Hearts and Spades alone.
+    void seatSuitInFourColours_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::addColumn<QColor>("two");
+        QTest::addColumn<QColor>("four");
+        QTest::newRow("Clubs") << 0 << QColor(Qt::black) << QColor(0, 128, 0);
+        QTest::newRow("Diamonds") << 1 << QColor(Qt::red) << QColor(Qt::blue);
+        QTest::newRow("Hearts") << 2 << QColor(Qt::red) << QColor(Qt::red);
+        QTest::newRow("Spades") << 3 << QColor(Qt::black) << QColor(Qt::black);
+    }
+    void seatSuitInFourColours()
+    {
+        QFETCH(int, card);
+        QFETCH(QColor, two);
+        QFETCH(QColor, four);
+        SevensTable table;
+        SeatPanel& seat = table.Seat(1);
+        const auto middle = [&] { return QColor(seat.imgSuit()->pixmap().toImage().pixel(16, 16)); };
+
+        seat.ShowLastPlay(static_cast<CardIndex>(card));
+        QCOMPARE(middle(), two);
+        seat.SetFourColours(true);
+        QCOMPARE(middle(), four);
+        seat.ShowLastPlay(static_cast<CardIndex>(card + 4)); // the Two of the suit
+        QCOMPARE(middle(), four);
+        seat.SetFourColours(false);
+        QCOMPARE(middle(), two);
+        // After a paid pot no suit shows, whatever the colours.
+        seat.ShowPaidPot();
+        seat.SetFourColours(true);
+        QVERIFY(seat.imgSuit()->pixmap().isNull());
+    }
+
+    void seatNoteShowsUnderThePointer()
+    {
+        SevensTable table;
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        table.Seat(kUserSeat).SetToolTip(QStringLiteral("Skill Level: Hard"));
+        const auto pointAt = [&](QPoint at) {
+            QHelpEvent help(QEvent::ToolTip, at, table.mapToGlobal(at));
+            QApplication::sendEvent(&table, &help);
+        };
+        pointAt(QPoint(575, 375)); // on the user's money box, inside the panel's frame
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QStringLiteral("Skill Level: Hard"));
+        pointAt(QPoint(60, 60)); // the top seat has no note
+        QTRY_VERIFY(!QToolTip::isVisible());
+        pointAt(QPoint(300, 200)); // nor has the middle of the table
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void playedCardLandsInItsColumn()

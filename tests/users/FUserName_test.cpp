@@ -2,7 +2,9 @@
 // rename question, new users and their ids, leaving, and the database failures.
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include "tests/support/DatabaseFolder.h"
 #include "tests/users/NameCases.h"
 #include "users/FUserName.h"
+#include "users/UserInput.h"
 
 Q_DECLARE_METATYPE(UserNameResult)
 
@@ -124,7 +127,12 @@ private slots:
     void enterAcceptsTheTypedName();
     void renameQuestion_data();
     void renameQuestion();
-    void existingUserKeepsTotalsAndPlaysEasy();
+    void existingUserKeepsTotalsAndLevel_data();
+    void existingUserKeepsTotalsAndLevel();
+    void chosenLevelIsStoredAndPlayed_data();
+    void chosenLevelIsStoredAndPlayed();
+    void skillLevelCheck_data();
+    void skillLevelCheck();
     void leavingWritesNothing_data();
     void leavingWritesNothing();
     void leavingTheListReloadsTheOpponents();
@@ -149,7 +157,7 @@ void FUserNameTest::emptyTableOffersOnlyNewUser()
     QCOMPARE(seen.itemNumbers, QList<int>{9999});
     QCOMPARE(seen.user, QStringLiteral("<New User>"));
     QCOMPARE(seen.opponents, kDefaultOpponents);
-    QCOMPARE(seen.levels, QStringList{"Easy"});
+    QCOMPARE(seen.levels, (QStringList{"Easy", "Medium", "Hard", "Expert"}));
     QCOMPARE(seen.level, QStringLiteral("Easy"));
     QCOMPARE(seen.focus, QStringLiteral("cboUser"));
     QCOMPARE(seen.secondButton, QStringLiteral("&Exit"));
@@ -164,11 +172,13 @@ void FUserNameTest::listSortedAndFoundByItemNumber_data()
     QTest::addColumn<QString>("user");
     QTest::addColumn<QStringList>("opponents");
     QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("level");
 
     QTest::newRow("remembered user") << 2 << "Bob" << QStringList{"Lefty", "Topper", "Righty"}
-                                     << "txtPlayer1";
-    QTest::newRow("remembered user no longer there") << 7 << "<New User>" << kDefaultOpponents << "cboUser";
-    QTest::newRow("no remembered user") << 0 << "<New User>" << kDefaultOpponents << "cboUser";
+                                     << "txtPlayer1" << "Hard";
+    QTest::newRow("remembered user no longer there") << 7 << "<New User>" << kDefaultOpponents << "cboUser"
+                                                     << "Easy";
+    QTest::newRow("no remembered user") << 0 << "<New User>" << kDefaultOpponents << "cboUser" << "Easy";
 }
 
 void FUserNameTest::listSortedAndFoundByItemNumber()
@@ -177,6 +187,7 @@ void FUserNameTest::listSortedAndFoundByItemNumber()
     QFETCH(QString, user);
     QFETCH(QStringList, opponents);
     QFETCH(QString, focus);
+    QFETCH(QString, level);
 
     DatabaseFolder folder;
     AddUser(folder, "zoe");
@@ -191,8 +202,7 @@ void FUserNameTest::listSortedAndFoundByItemNumber()
     QCOMPARE(seen.itemNumbers, (QList<int>{9999, 3, 2, 1}));
     QCOMPARE(seen.user, user);
     QCOMPARE(seen.opponents, opponents);
-    // Only the easy level is offered, whatever the user played last.
-    QCOMPARE(seen.level, QStringLiteral("Easy"));
+    QCOMPARE(seen.level, level);
     QCOMPARE(seen.focus, focus);
 }
 
@@ -510,29 +520,130 @@ void FUserNameTest::renameQuestion()
     QCOMPARE(folder.nextUserID(), std::int64_t(2));
 }
 
-void FUserNameTest::existingUserKeepsTotalsAndPlaysEasy()
+void FUserNameTest::existingUserKeepsTotalsAndLevel_data()
 {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("giSkillLevel");
+
+    QTest::newRow("Easy") << "Easy" << "Easy" << 0;
+    QTest::newRow("Medium") << "Medium" << "Medium" << 1;
+    QTest::newRow("Hard") << "Hard" << "Hard" << 2;
+    QTest::newRow("Expert") << "Expert" << "Expert" << 3;
+    // Rows the dialog did not write still open; they play, and are saved as, the easy level.
+    QTest::newRow("unknown text") << "Wizard" << "Easy" << 0;
+    QTest::newRow("blank") << "" << "Easy" << 0;
+    QTest::newRow("other case") << "hard" << "Easy" << 0;
+}
+
+void FUserNameTest::existingUserKeepsTotalsAndLevel()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(int, giSkillLevel);
+
     DatabaseFolder folder;
-    const std::int32_t bob = AddUser(folder, "Bob", "Lefty", "Topper", "Righty", "Hard", 12, -340);
+    const std::int32_t bob = AddUser(folder, "Bob", "Lefty", "Topper", "Righty", stored.toStdString(), 12, -340);
     folder.g.glUserID = bob;
+    folder.g.giSkillLevel = 2;
     Question question;
+    QString level;
     const UserNameResult result = Run(folder, [&](QWidget&, Controls& c) {
         AnswerNextBox(question, QMessageBox::No);
+        level = c.cboSkillLevel->currentText();
         c.txtPlayer[3]->setText(QStringLiteral("Rita"));
         c.cmdUserName[0]->click();
     });
 
     QCOMPARE(result, UserNameResult::Accepted);
     QVERIFY(!question.asked);
+    QCOMPARE(level, shown);
+    QCOMPARE(int(folder.g.giSkillLevel), giSkillLevel);
     QCOMPARE(folder.g.gUser.player3, std::string("Rita"));
-    QCOMPARE(folder.g.gUser.skilllevel, std::string("Easy"));
+    QCOMPARE(QString::fromStdString(folder.g.gUser.skilllevel), shown);
     QCOMPARE(folder.g.gUser.numgames, std::int16_t(12));
     QCOMPARE(folder.g.gUser.winnings, -340);
-    const std::vector<UserRecord> stored = folder.users();
-    QCOMPARE(stored.size(), std::size_t(1));
-    QCOMPARE(stored[0].player3, std::string("Rita"));
-    QCOMPARE(stored[0].skilllevel, std::string("Easy"));
-    QCOMPARE(stored[0].winnings, -340);
+    const std::vector<UserRecord> rows = folder.users();
+    QCOMPARE(rows.size(), std::size_t(1));
+    QCOMPARE(rows[0].player3, std::string("Rita"));
+    QCOMPARE(QString::fromStdString(rows[0].skilllevel), shown);
+    QCOMPARE(rows[0].winnings, -340);
+}
+
+void FUserNameTest::chosenLevelIsStoredAndPlayed_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("giSkillLevel");
+
+    for (const auto& [user, chosen, level] : {std::tuple{"Bob", "Easy", 0}, {"Bob", "Medium", 1},
+                                              {"Bob", "Expert", 3}, {"Carol", "Hard", 2}, {"Carol", "Expert", 3}})
+        QTest::addRow("%s chooses %s", user, chosen) << user << chosen << level;
+}
+
+// Bob is in the list at the medium level; Carol is a new user.
+void FUserNameTest::chosenLevelIsStoredAndPlayed()
+{
+    QFETCH(QString, user);
+    QFETCH(QString, chosen);
+    QFETCH(int, giSkillLevel);
+
+    DatabaseFolder folder;
+    const std::int32_t bob = AddUser(folder, "Bob", "Lefty", "Topper", "Righty", "Medium");
+    folder.g.glUserID = user == QStringLiteral("Bob") ? bob : 0;
+    const UserNameResult result = Run(folder, [&](QWidget&, Controls& c) {
+        if (user != QStringLiteral("Bob"))
+            QTest::keyClicks(c.cboUser, user);
+        // Chosen with the keys, as a person does in a closed list.
+        c.cboSkillLevel->setFocus();
+        QTest::keyClick(c.cboSkillLevel, Qt::Key_Home);
+        for (int step = c.cboSkillLevel->findText(chosen); step > 0; --step)
+            QTest::keyClick(c.cboSkillLevel, Qt::Key_Down);
+        c.cmdUserName[0]->click();
+    });
+
+    QCOMPARE(result, UserNameResult::Accepted);
+    QCOMPARE(int(folder.g.giSkillLevel), giSkillLevel);
+    QCOMPARE(QString::fromStdString(folder.g.gUser.skilllevel), chosen);
+    const std::vector<UserRecord> rows = folder.users();
+    QCOMPARE(QString::fromStdString(rows.back().name), user);
+    QCOMPARE(QString::fromStdString(rows.back().skilllevel), chosen);
+
+    // The next showing offers the user's level again.
+    folder.g.glUserID = rows.back().userid;
+    QString shown;
+    Run(folder, [&](QWidget&, Controls& c) { shown = c.cboSkillLevel->currentText(); });
+    QCOMPARE(shown, chosen);
+}
+
+void FUserNameTest::skillLevelCheck_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("valid");
+
+    for (const char* level : {"Easy", "Medium", "Hard", "Expert"})
+        QTest::newRow(level) << level << true;
+    for (const char* level : {"", "expert", "Expert ", "Master", "4"})
+        QTest::addRow("'%s'", level) << level << false;
+}
+
+void FUserNameTest::skillLevelCheck()
+{
+    QFETCH(QString, level);
+    QFETCH(bool, valid);
+
+    UserRecord user{1, "Ann", "Bert", "Cleo", "Dora", level.toStdString(), 0, 0};
+    const std::optional<UserInputProblem> problem = CheckUserInput(user, true);
+    QCOMPARE(!problem.has_value(), valid);
+    if (!valid) {
+        QCOMPARE(problem->message, std::string("Skilllevel is invalid!"));
+        QCOMPARE(problem->title, std::string("Invalid SkillLevel"));
+        QVERIFY(problem->field == UserField::SkillLevel);
+    }
+    // The user editor does not look at the level; a name problem is reported before it.
+    QVERIFY(!CheckUserInput(user, false).has_value());
+    user.player2.clear();
+    QCOMPARE(CheckUserInput(user, true)->message, std::string("2nd Opponent name cannot be blank!"));
 }
 
 void FUserNameTest::leavingWritesNothing_data()
