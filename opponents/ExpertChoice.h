@@ -1,0 +1,29 @@
+#pragma once
+// The Expert: a seat that looks ahead. It knows what any player at the table knows: its own
+// hand, the table, how many cards each seat holds and what each seat did on each turn. From the
+// turns in which a seat paid the pot it learns which cards that seat cannot hold; it deals the
+// unseen cards out many times in ways that agree with everything seen, plays each deal to the end
+// of the hand for each card it could lay, and lays the card that wins it the most money.
+//
+// Its chances come from its own generator, seeded from its seed, the hand and the record, so the
+// same position with the same seed gives the same card; it never draws from the opponents'
+// generator of the other levels.
+
+#include "engine/CardTypes.h"
+#include "opponents/HandRecord.h"
+#include "opponents/OpponentChoice.h"
+
+#include <cstdint>
+
+// How hard the Expert thinks: the hands it plays out for one move, shared among its cards.
+struct ExpertTuning {
+    int playouts = 4000;
+};
+
+// The Expert's settings and seed, for the whole program.
+ExpertTuning &ExpertSettings();
+void SetExpertSeed(std::uint64_t seed);
+
+// The Expert's card among the candidates (at least one), for the seat of `record`, which holds
+// `heldCards`.
+CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, const HandRecord &record);
