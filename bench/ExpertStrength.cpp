@@ -78,6 +78,12 @@ int main(int argc, char** argv)
     if (argc > 5) {
         ExpertSettings().playouts = std::atoi(argv[5]);
     }
+    if (argc > 6) {
+        ExpertSettings().stepsPerDeal = std::atoi(argv[6]);
+    }
+    if (argc > 7) {
+        ExpertSettings().otherwise = std::atof(argv[7]);
+    }
 
     Tally tally;
     HeadlessGame headless(userLevel, opponentsLevel, seed, &tally);

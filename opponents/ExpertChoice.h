@@ -18,6 +18,12 @@
 // How hard the Expert thinks: the hands it plays out for one move, shared among its cards.
 struct ExpertTuning {
     int playouts = 4000;
+    // Steps of the walk through the agreeing deals between two deals played out, and before the
+    // first; 0 plays out deals that only agree with the passes, each drawn afresh.
+    int stepsPerDeal = 4;
+    int burnIn = 200;
+    // The share of choices a seat is taken to make otherwise than Hard would.
+    double otherwise = 0.1;
 };
 
 // The Expert's settings and seed, for the whole program.

@@ -18,6 +18,15 @@ constexpr Cards kClubs = 0x1111111111111ull; // shifted left by a suit number: t
 constexpr Cards kSevens = Cards{0xF} << kSevenOfClubs;
 constexpr int kPayment = 5; // a turn without a card, and each card left at the end
 
+// The number of cards in a set, in plain arithmetic: a build for any x86-64 has no counting
+// instruction and would call a slow library routine instead.
+constexpr int CountCards(Cards cards) {
+    cards = cards - ((cards >> 1) & 0x5555555555555555ull);
+    cards = (cards & 0x3333333333333333ull) + ((cards >> 2) & 0x3333333333333333ull);
+    cards = (cards + (cards >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((cards * 0x0101010101010101ull) >> 56);
+}
+
 constexpr Cards Bit(CardIndex card) { return Cards{1} << card; }
 constexpr Cards SuitCards(int suit) { return kClubs << suit; }
 
