@@ -84,6 +84,12 @@ int main(int argc, char** argv)
     if (argc > 7) {
         ExpertSettings().otherwise = std::atof(argv[7]);
     }
+    if (argc > 8) {
+        ExpertSettings().winBonus = std::atoi(argv[8]);
+    }
+    if (argc > 9) {
+        ExpertSettings().walks = std::atoi(argv[9]);
+    }
 
     Tally tally;
     HeadlessGame headless(userLevel, opponentsLevel, seed, &tally);

@@ -98,7 +98,7 @@ CardIndex NthCard(Cards cards, int n) {
 class DealWalk {
   public:
     DealWalk(const Knowledge &k, SeatIndex me, const std::array<Cards, kSeats> &start, double otherwise)
-        : k_(k), me_(me), hands_(start), otherwise_(otherwise) {
+        : k_(&k), me_(me), hands_(start), otherwise_(otherwise) {
         for (SeatIndex s = 0; s < kSeats; ++s)
             logLikelihood_[static_cast<std::size_t>(s)] =
                 s == me ? 0 : SeatLogLikelihood(k, s, hands_[static_cast<std::size_t>(s)], otherwise);
@@ -112,8 +112,8 @@ class DealWalk {
         b = b == a ? static_cast<SeatIndex>((me_ + 3) & 3) : b;
         const auto ia = static_cast<std::size_t>(a);
         const auto ib = static_cast<std::size_t>(b);
-        const Cards fromA = hands_[ia] & ~k_.excluded[ib];
-        const Cards fromB = hands_[ib] & ~k_.excluded[ia];
+        const Cards fromA = hands_[ia] & ~k_->excluded[ib];
+        const Cards fromB = hands_[ib] & ~k_->excluded[ia];
         if (!fromA || !fromB)
             return;
         const Cards x = Bit(NthCard(fromA, static_cast<int>(random.Below(static_cast<std::uint32_t>(CountCards(fromA))))));
@@ -121,10 +121,10 @@ class DealWalk {
         const Cards newA = (hands_[ia] & ~x) | y;
         const Cards newB = (hands_[ib] & ~y) | x;
         // The chance of proposing the way back differs when the movable cards' counts change.
-        const Cards backA = newA & ~k_.excluded[ib];
-        const Cards backB = newB & ~k_.excluded[ia];
-        const double la = SeatLogLikelihood(k_, a, newA, otherwise_);
-        const double lb = SeatLogLikelihood(k_, b, newB, otherwise_);
+        const Cards backA = newA & ~k_->excluded[ib];
+        const Cards backB = newB & ~k_->excluded[ia];
+        const double la = SeatLogLikelihood(*k_, a, newA, otherwise_);
+        const double lb = SeatLogLikelihood(*k_, b, newB, otherwise_);
         const double ratio = la + lb - logLikelihood_[ia] - logLikelihood_[ib] +
                              std::log(static_cast<double>(CountCards(fromA)) * CountCards(fromB) /
                                       (static_cast<double>(CountCards(backA)) * CountCards(backB)));
@@ -137,7 +137,7 @@ class DealWalk {
     }
 
   private:
-    const Knowledge &k_;
+    const Knowledge *k_;
     SeatIndex me_;
     std::array<Cards, kSeats> hands_;
     std::array<double, kSeats> logLikelihood_{};
@@ -147,8 +147,8 @@ class DealWalk {
 // Deals the cards this seat has not seen to the other seats, each getting as many as it holds and
 // none that it cannot hold. The most constrained cards go first, each to a seat at random weighted
 // by the room it has left; a deal that runs into a dead end starts again, and after a few dead
-// ends the exclusions are dropped rather than stall the move.
-bool DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, std::array<Cards, kSeats> &hands) {
+// ends the exclusions are dropped rather than stall the move (the last try always succeeds).
+void DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, std::array<Cards, kSeats> &hands) {
     const Cards unseen = kAllCards & ~k.down & ~mine;
     std::array<CardIndex, kCardCount> order{};
     std::array<int, kCardCount> allowed{};
@@ -201,9 +201,8 @@ bool DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, st
             }
         }
         if (dealt)
-            return true;
+            return;
     }
-    return false;
 }
 
 // Plays the hand to its end from `next`'s turn, every seat choosing as Hard does, and returns
@@ -227,7 +226,7 @@ int PlayOut(std::array<Cards, kSeats> hands, Cards down, SeatIndex next, SeatInd
                 int othersLeft = 0;
                 for (SeatIndex s = 0; s < kSeats; ++s)
                     othersLeft += s == me ? 0 : CountCards(hands[static_cast<std::size_t>(s)]);
-                return pot + kPayment * (othersPayments + othersLeft);
+                return pot + kPayment * (othersPayments + othersLeft) + gTuning.winBonus;
             }
             return -kPayment * (myPayments + CountCards(hands[static_cast<std::size_t>(me)]));
         }
@@ -276,9 +275,17 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     DealUnseen(k, me, mine, random, start);
     DealWalk walk(k, me, start, gTuning.otherwise);
     const int steps = std::max(0, gTuning.stepsPerDeal);
-    for (int i = 0; i < gTuning.burnIn && steps > 0; ++i)
-        walk.Step(random);
+    const int perWalk = (deals + std::max(1, gTuning.walks) - 1) / std::max(1, gTuning.walks);
     for (int d = 0; d < deals; ++d) {
+        if (steps > 0 && d % perWalk == 0) {
+            // A new walk from a new agreeing deal, led away from where it started.
+            if (d > 0) {
+                DealUnseen(k, me, mine, random, start);
+                walk = DealWalk(k, me, start, gTuning.otherwise);
+            }
+            for (int i = 0; i < gTuning.burnIn; ++i)
+                walk.Step(random);
+        }
         for (int i = 0; i < steps; ++i)
             walk.Step(random);
         const std::array<Cards, kSeats> hands = steps > 0 ? walk.Hands() : (DealUnseen(k, me, mine, random, start), start);
@@ -293,7 +300,7 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
                 int othersLeft = 0;
                 for (SeatIndex s = 0; s < kSeats; ++s)
                     othersLeft += s == me ? 0 : CountCards(after[static_cast<std::size_t>(s)]);
-                value = k.pot + kPayment * othersLeft;
+                value = k.pot + kPayment * othersLeft + gTuning.winBonus;
             } else {
                 value = PlayOut(after, k.down | Bit(card), NextSeat(me), me, k.pot, playout);
             }
