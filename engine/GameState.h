@@ -3,9 +3,11 @@
 
 #include "engine/CardTypes.h"
 #include "engine/PlayRule.h"
+#include "opponents/HandRecord.h"
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 struct GameState {
     CardList mvDeck;
@@ -19,6 +21,11 @@ struct GameState {
     std::int16_t miCardsPlayedCount = 0;
     CardList mvUserPlayable;
     CardList mvLowPlays, mvHighPlays;
+    // Every turn of this hand as the whole table saw it: the seat and its card, or that it paid.
+    std::vector<TurnRecord> mvTurns;
+
+    // The record of this hand for the seat that is choosing.
+    HandRecord RecordFor(SeatIndex seat) const { return HandRecord{mvTurns.data(), mvTurns.size(), seat}; }
 
     bool mbSevenHeartsPlayed = false;
     bool mbHandOver = false;

@@ -53,7 +53,7 @@ struct MGlobal {
     std::int32_t glAnimSpeed = 0;
     bool gbCopyLink = false;
 
-    // Opponents' routine: 0 Easy, 1 Medium, 2 Hard.
+    // Opponents' routine: 0 Easy, 1 Medium, 2 Hard, 3 Expert.
     std::int16_t giSkillLevel = 0;
 
     // Money of each seat after each finished hand of this game, as decimal text; index = hand.

@@ -17,6 +17,7 @@ SevensGame::SevensGame(MGlobal& globals, TableView& table, std::uint32_t shuffle
 {
     m.mvCardsPlayed.reserve(kCardCount);
     m.mvUserPlayable.reserve(kCardCount);
+    m.mvTurns.reserve(4 * kCardCount);
 }
 
 void SevensGame::LoadDeck()
@@ -62,6 +63,7 @@ void SevensGame::StartHand(bool bNewGame)
     m.mvCardsPlayed.clear();
     m.mPlayed.Clear();
     m.miSortedCount = 0;
+    m.mvTurns.clear();
     InitializeDisplay(bNewGame);
     InitializeCardArrays();
     PlayersAnte();
@@ -255,6 +257,7 @@ void SevensGame::UpdateSeatCards(SeatIndex iSeat, CardIndex nCard)
     if (iSeat < 0 || iSeat >= kSeatCount) {
         return;
     }
+    m.mvTurns.push_back(TurnRecord{iSeat, nCard});
     mTable.ShowLastPlay(iSeat, nCard);
     const auto before = m.miCardsLeft[iSeat];
     m.miCardsLeft[iSeat] = static_cast<std::int16_t>(before - 1);

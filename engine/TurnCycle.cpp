@@ -58,7 +58,8 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
             return;
         }
         // The choice is always one of the candidates, which come from the seat's own cards.
-        const CardIndex card = ChooseCard(g.giSkillLevel, held, candidates);
+        const HandRecord record = m.RecordFor(seat);
+        const CardIndex card = ChooseCard(g.giSkillLevel, held, candidates, &record);
         if (IsCard(card) && ((held >> card) & 1)) {
             play(card);
         }
@@ -69,6 +70,7 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
 
 void SevensGame::PayPot(SeatIndex seat)
 {
+    m.mvTurns.push_back(TurnRecord{seat, kPaidPot});
     m.miMoney[seat] = static_cast<std::int16_t>(m.miMoney[seat] - kPayPot);
     m.miPot = static_cast<std::int16_t>(m.miPot + kPayPot);
     mTable.SetMoney(seat, m.miMoney[seat]);

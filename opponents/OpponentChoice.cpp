@@ -1,7 +1,9 @@
 #include "opponents/OpponentChoice.h"
 
+#include "opponents/ExpertChoice.h"
 #include "opponents/RandomNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <stdexcept>
@@ -67,80 +69,21 @@ std::int16_t RankScore(CardIndex card) {
     return static_cast<std::int16_t>(fromSeven < 0 ? -fromSeven : fromSeven);
 }
 
-// The candidates in list order (the low list, then the high list) with a score each.
-struct Scored {
-    std::array<CardIndex, kMaxPlayCandidates> cards{};
-    std::array<std::int16_t, kMaxPlayCandidates> scores{};
-    std::size_t count = 0;
-};
-
-// The span scores. A Seven sits in both lists, so it is scored twice: once downward and once
-// upward. Throws before anything else happens when the lists break the rule's limits.
-Scored SpanScores(CardMask hand, const CardList &mvLowPlays, const CardList &mvHighPlays) {
-    CheckCount(mvLowPlays.size() + mvHighPlays.size());
-    Scored s;
-    bool outOfRange = false;
-    for (const CardIndex card : mvLowPlays) {
-        outOfRange |= OutOfRange(card);
-        s.cards[s.count] = card;
-        s.scores[s.count++] = LowSpanScore(hand, card & 63);
-    }
-    for (const CardIndex card : mvHighPlays) {
-        outOfRange |= OutOfRange(card);
-        s.cards[s.count] = card;
-        s.scores[s.count++] = HighSpanScore(hand, card & 63);
-    }
-    CheckRange(outOfRange);
-    return s;
-}
-
-// The candidates that share the best score, in candidate order. The best score starts at 0 and
-// no score is below it.
-class TieList {
-  public:
-    explicit TieList(const Scored &s) {
-        for (std::size_t i = 0; i < s.count; ++i)
-            best_ = s.scores[i] > best_ ? s.scores[i] : best_;
-        for (std::size_t i = 0; i < s.count; ++i) {
-            cards_[count_] = s.cards[i];
-            count_ += s.scores[i] == best_;
-        }
-    }
-
-    std::int16_t Best() const { return best_; }
-
-    // One of the cards at random when several tie, without a draw when one is left. A Seven that
-    // ties with itself counts twice.
-    CardIndex Choose() const {
-        if (count_ == 1)
-            return cards_[0];
-        return cards_[static_cast<std::size_t>(GetRandomNumber(0, static_cast<std::int32_t>(count_ - 1)))];
-    }
-
-  private:
-    std::array<CardIndex, kMaxPlayCandidates> cards_{};
-    std::size_t count_ = 0;
-    std::int16_t best_ = 0;
-};
-
-// The engine's own candidates are cards the seat holds. The seat's lowest card of a candidate's
-// suit is then at or below it and its highest at or above it, so each span ends on an end of the
-// suit. The tie list is kept as the scores come, without a branch on them: the processor cannot
-// guess the cards, and a wrong guess costs more than the few steps it would save.
+// The candidates that share the best score, in candidate order; the best score starts at 0 and
+// no score is below it. The list is kept as the scores come, without a branch on them: the
+// processor cannot guess the cards, and a wrong guess costs more than the few steps it would save.
 class HeldTies {
   public:
     explicit HeldTies(CardMask hand) : hand_(hand) {}
 
     void OfferBelow(const CardIndex *cards, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            const CardIndex card = cards[i];
-            Offer(card, card - std::countr_zero(SuitOf(card) | (CardMask{1} << 63)));
+            Offer(cards[i], LowSpanScore(hand_, cards[i]));
         }
     }
     void OfferAbove(const CardIndex *cards, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i) {
-            const CardIndex card = cards[i];
-            Offer(card, 63 - std::countl_zero(SuitOf(card) | 1) - card);
+            Offer(cards[i], HighSpanScore(hand_, cards[i]));
         }
     }
     void OfferByRank(const CardIndex *cards, std::size_t count) {
@@ -160,7 +103,6 @@ class HeldTies {
     }
 
   private:
-    CardMask SuitOf(CardIndex card) const { return hand_ & (kClubs << CardSuit(card)); }
     // A better score starts the list again; an equal one joins it.
     void Offer(CardIndex card, int score) {
         const bool better = score > best_;
@@ -204,88 +146,66 @@ CardIndex HardHeld(CardMask hand, const PlayCandidates &c) {
     return ties.Choose();
 }
 
-CardIndex Chosen(CardIndex card, CardList &mvLowPlays, CardList &mvHighPlays) {
-    mvLowPlays.clear();
-    mvHighPlays.clear();
-    return card;
-}
-
-CardIndex EasyCard(CardList &mvLowPlays, CardList &mvHighPlays) {
-    const std::size_t nLowCount = mvLowPlays.size();
-    CheckCount(nLowCount + mvHighPlays.size());
+// The lists come from the engine's own search; anything outside its limits is a fault of the
+// caller, reported before a candidate could index a mask, and the lists are left as they were.
+PlayCandidates FromLists(const CardList &mvLowPlays, const CardList &mvHighPlays) {
+    CheckCount(mvLowPlays.size() + mvHighPlays.size());
     bool outOfRange = false;
     for (const CardList *list : {&mvLowPlays, &mvHighPlays}) {
         for (const CardIndex card : *list)
             outOfRange |= OutOfRange(card);
     }
     CheckRange(outOfRange);
-    const std::size_t last = nLowCount + mvHighPlays.size() - 1;
-    const auto pick = static_cast<std::size_t>(GetRandomNumber(0, static_cast<std::int32_t>(last)));
-    const CardIndex card = pick < nLowCount ? mvLowPlays[pick] : mvHighPlays[pick - nLowCount];
-    return Chosen(card, mvLowPlays, mvHighPlays);
+    PlayCandidates c;
+    std::copy(mvLowPlays.begin(), mvLowPlays.end(), c.low.begin());
+    std::copy(mvHighPlays.begin(), mvHighPlays.end(), c.high.begin());
+    c.nLowCount = mvLowPlays.size();
+    c.nHighCount = mvHighPlays.size();
+    return c;
 }
 
-CardIndex MediumCard(CardMask hand, CardList &mvLowPlays, CardList &mvHighPlays) {
-    const TieList ties(SpanScores(hand, mvLowPlays, mvHighPlays));
-    return Chosen(ties.Choose(), mvLowPlays, mvHighPlays);
-}
-
-CardIndex HardCard(CardMask hand, CardList &mvLowPlays, CardList &mvHighPlays) {
-    Scored s = SpanScores(hand, mvLowPlays, mvHighPlays);
-    if (s.count == 1)
-        return Chosen(s.cards[0], mvLowPlays, mvHighPlays);
-
-    const TieList bySpan(s);
-    if (bySpan.Best() > 0)
-        return Chosen(bySpan.Choose(), mvLowPlays, mvHighPlays);
-
-    // No play reaches any of the seat's own cards, so every candidate tied at 0: keep back the
-    // cards near the Seven, which open most for the others.
-    for (std::size_t i = 0; i < s.count; ++i)
-        s.scores[i] = RankScore(s.cards[i]);
-    return Chosen(TieList(s).Choose(), mvLowPlays, mvHighPlays);
+CardIndex FromListsChosen(std::int16_t giSkillLevel, CardMask hand, CardList &mvLowPlays, CardList &mvHighPlays) {
+    const CardIndex card = ChooseCard(giSkillLevel, hand, FromLists(mvLowPlays, mvHighPlays));
+    mvLowPlays.clear();
+    mvHighPlays.clear();
+    return card;
 }
 
 } // namespace
 
-CardIndex GetBestEasyCard(const CardList & /*Cards*/, CardList &mvLowPlays, CardList &mvHighPlays) {
-    return EasyCard(mvLowPlays, mvHighPlays);
+CardIndex GetBestEasyCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays) {
+    return FromListsChosen(0, HandMask(Cards), mvLowPlays, mvHighPlays);
 }
 
 CardIndex GetBestMediumCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays) {
-    return MediumCard(HandMask(Cards), mvLowPlays, mvHighPlays);
+    return FromListsChosen(1, HandMask(Cards), mvLowPlays, mvHighPlays);
 }
 
 CardIndex GetBestHardCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays) {
-    return HardCard(HandMask(Cards), mvLowPlays, mvHighPlays);
+    return FromListsChosen(2, HandMask(Cards), mvLowPlays, mvHighPlays);
 }
 
 CardIndex GetBestCard(std::int16_t giSkillLevel, std::uint64_t heldCards, CardList &mvLowPlays,
                       CardList &mvHighPlays) {
-    // Bits above the last card are no cards.
-    const CardMask hand = heldCards & ((CardMask{1} << kCardCount) - 1);
-    switch (giSkillLevel) {
-    case 1:
-        return MediumCard(hand, mvLowPlays, mvHighPlays);
-    case 2:
-        return HardCard(hand, mvLowPlays, mvHighPlays);
-    default:
-        return EasyCard(mvLowPlays, mvHighPlays);
-    }
+    return FromListsChosen(giSkillLevel, heldCards, mvLowPlays, mvHighPlays);
 }
 
 CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList &mvLowPlays,
                       CardList &mvHighPlays) {
-    return GetBestCard(giSkillLevel, HandMask(Cards), mvLowPlays, mvHighPlays);
+    return FromListsChosen(giSkillLevel, HandMask(Cards), mvLowPlays, mvHighPlays);
 }
 
-CardIndex ChooseCard(std::int16_t giSkillLevel, std::uint64_t heldCards, const PlayCandidates &candidates) {
+CardIndex ChooseCard(std::int16_t giSkillLevel, std::uint64_t heldCards, const PlayCandidates &candidates,
+                     const HandRecord *record) {
+    // Bits above the last card are no cards.
     const CardMask hand = heldCards & ((CardMask{1} << kCardCount) - 1);
     switch (giSkillLevel) {
     case 1:
         return MediumHeld(hand, candidates);
     case 2:
         return HardHeld(hand, candidates);
+    case 3:
+        return record ? ExpertCard(hand, candidates, *record) : HardHeld(hand, candidates);
     default:
         return EasyHeld(candidates);
     }

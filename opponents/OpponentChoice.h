@@ -11,6 +11,7 @@
 // leaves the lists as they were.
 
 #include "engine/CardTypes.h"
+#include "opponents/HandRecord.h"
 
 #include <array>
 #include <cstddef>
@@ -21,6 +22,9 @@
 // Either way a suit puts at most two cards into the lists.
 constexpr std::size_t kMaxPlayCandidates = 2 * 4;
 
+// The list routines of the three levels. Each copies the lists into the candidates of
+// ChooseCard, chooses there and empties the lists.
+//
 // Easy: any candidate at random, without a look at the hand. A held Seven stands in both lists,
 // so it is twice as likely as any other card. Always draws one random number.
 CardIndex GetBestEasyCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays);
@@ -34,7 +38,8 @@ CardIndex GetBestMediumCard(const CardList &Cards, CardList &mvLowPlays, CardLis
 // candidate is returned at once; otherwise a random number only when more than one ties.
 CardIndex GetBestHardCard(const CardList &Cards, CardList &mvLowPlays, CardList &mvHighPlays);
 
-// The routine of the opponents' skill level: 0 Easy, 1 Medium, 2 Hard. The level never holds
+// The routine of the opponents' skill level over the two lists: 0 Easy, 1 Medium, 2 Hard; 3 is
+// Expert, which needs the record of the hand and plays Hard without it. The level never holds
 // another value; if it did, the opponents would play Easy, the level every game starts at.
 CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList &mvLowPlays,
                       CardList &mvHighPlays);
@@ -54,6 +59,10 @@ struct PlayCandidates {
     std::size_t nHighCount = 0;
 };
 
-// The routine of the skill level, as GetBestCard chooses and with the same draws, over candidates
-// that the rule built from the hand given as a set of cards: at least one, every one held.
-CardIndex ChooseCard(std::int16_t giSkillLevel, std::uint64_t heldCards, const PlayCandidates &candidates);
+// The one choice of every level, which the game calls and the list routines above go through:
+// over candidates that the rule built from the hand given as a set of cards, at least one.
+// Expert (level 3) also reads the public record of the hand; without one it plays Hard. Easy,
+// Medium and Hard draw from the opponents' generator as their descriptions above say; Expert
+// never draws from it.
+CardIndex ChooseCard(std::int16_t giSkillLevel, std::uint64_t heldCards, const PlayCandidates &candidates,
+                     const HandRecord *record = nullptr);

@@ -1,5 +1,7 @@
 #include "shell/FSevens.h"
 
+#include "opponents/ExpertChoice.h"
+
 #include "shell/HelpPanel.h"
 #include "shell/Preferences.h"
 #include "users/FUserEdit.h"
@@ -107,6 +109,8 @@ bool FSevens::LoadSteps()
         return false;
     }
     SeedRandom();
+    // The Expert's own generator: a run's Experts think differently from the last run's.
+    SetExpertSeed((static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}());
     mTable->SetTablePicture();
     if (g.gbScreen640) {
         setWindowState(Qt::WindowMaximized);

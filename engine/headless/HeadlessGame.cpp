@@ -2,6 +2,7 @@
 
 #include "engine/CardListOps.h"
 #include "engine/PlayRule.h"
+#include "opponents/ExpertChoice.h"
 #include "opponents/OpponentChoice.h"
 #include "opponents/RandomNumber.h"
 
@@ -84,14 +85,21 @@ private:
 };
 
 HeadlessGame::HeadlessGame(std::int16_t skillLevel, std::uint32_t seed, TableObserver* observer)
-    : mSkillLevel(skillLevel), mTable(std::make_unique<Table>(mGlobals, observer)), mObserver(observer)
+    : HeadlessGame(skillLevel, skillLevel, seed, observer)
 {
-    mGlobals.giSkillLevel = skillLevel;
+}
+
+HeadlessGame::HeadlessGame(std::int16_t userLevel, std::int16_t opponentsLevel, std::uint32_t seed,
+                           TableObserver* observer)
+    : mSkillLevel(userLevel), mTable(std::make_unique<Table>(mGlobals, observer)), mObserver(observer)
+{
+    mGlobals.giSkillLevel = opponentsLevel;
     mGlobals.gUser.name = "User";
     mGlobals.gUser.player1 = "Player 1";
     mGlobals.gUser.player2 = "Player 2";
     mGlobals.gUser.player3 = "Player 3";
     SetRandomSeed(static_cast<std::int32_t>(seed % 2147483646u) + 1);
+    SetExpertSeed(seed);
     mGame = std::make_unique<SevensGame>(mGlobals, *mTable, seed);
     mTable->Attach(mGame.get());
     mGame->LoadDeck();
@@ -123,7 +131,8 @@ void HeadlessGame::TakeUserTurn()
     if (s.mbSevenHeartsPlayed) {
         PlayCandidates candidates;
         BuildCandidateLists(s.miHeld[kUserSeat], s.mPlayed, candidates);
-        card = ChooseCard(mSkillLevel, s.miHeld[kUserSeat], candidates);
+        const HandRecord record = s.RecordFor(kUserSeat);
+        card = ChooseCard(mSkillLevel, s.miHeld[kUserSeat], candidates, &record);
     }
     // Click the middle of the card's visible strip, as a player would.
     const int position = FindCard(s.mvUserHand, card);

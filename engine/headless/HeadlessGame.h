@@ -1,6 +1,6 @@
 #pragma once
 // Whole games with no window: the real game through a table whose waits return at once, with the
-// user's seat choosing its cards like a computer seat of the given level and playing them by
+// user's seat choosing its cards like a computer seat of a given level and playing them by
 // clicking where they lie. The tests check the game's invariants with it and the benchmark
 // measures how fast hands are played.
 
@@ -26,7 +26,11 @@ public:
 
 class HeadlessGame {
 public:
+    // Every seat at one level.
     HeadlessGame(std::int16_t skillLevel, std::uint32_t seed, TableObserver* observer = nullptr);
+    // The user's seat at its own level against computer seats at another.
+    HeadlessGame(std::int16_t userLevel, std::int16_t opponentsLevel, std::uint32_t seed,
+                 TableObserver* observer = nullptr);
     ~HeadlessGame();
 
     // Plays `games` complete games, answering "YES" to every game-over question but the last.

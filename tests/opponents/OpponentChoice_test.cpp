@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <random>
@@ -18,6 +19,26 @@ std::int32_t Step(std::int32_t seed) {
 }
 
 enum class Level { Easy, Medium, Hard };
+
+std::int16_t SkillLevel(Level level) {
+    return static_cast<std::int16_t>(level);
+}
+
+std::uint64_t HeldSet(const CardList &hand) {
+    std::uint64_t held = 0;
+    for (const CardIndex card : hand)
+        held |= std::uint64_t{1} << card;
+    return held;
+}
+
+PlayCandidates Candidates(const CardList &low, const CardList &high) {
+    PlayCandidates c;
+    std::copy(low.begin(), low.end(), c.low.begin());
+    std::copy(high.begin(), high.end(), c.high.begin());
+    c.nLowCount = low.size();
+    c.nHighCount = high.size();
+    return c;
+}
 
 CardIndex Choose(Level level, const CardList &hand, CardList &low, CardList &high) {
     switch (level) {
@@ -127,7 +148,8 @@ class ChoiceTest : public ::testing::TestWithParam<ChoiceCase> {
 };
 
 // From a known seed the drawn index is the next seed modulo the tie count, so the result pins
-// down both the tie list and its order. Enough seeds to land on every index.
+// down both the tie list and its order. Enough seeds to land on every index. The list routine and
+// the choice the game calls must agree on the card and on the draws.
 TEST_P(ChoiceTest, ReturnsTheTieAtTheDrawnIndex) {
     const ChoiceCase &c = GetParam();
     const std::int32_t seeds[] = {1,  2,  3,  4,  5,  6,  7,  8,          9,         10,
@@ -147,6 +169,10 @@ TEST_P(ChoiceTest, ReturnsTheTieAtTheDrawnIndex) {
         EXPECT_TRUE(low.empty());
         EXPECT_TRUE(high.empty());
         EXPECT_EQ(hand, c.hand);
+
+        SetRandomSeed(seed);
+        EXPECT_EQ(ChooseCard(SkillLevel(c.level), HeldSet(c.hand), Candidates(c.low, c.high)), c.ties[index]);
+        EXPECT_EQ(GetRandomSeed(), c.draws ? Step(seed) : seed);
     }
 }
 
@@ -155,14 +181,15 @@ INSTANTIATE_TEST_SUITE_P(Opponents, ChoiceTest, ::testing::ValuesIn(kChoiceCases
 
 class GetBestCardTest : public ChoiceTest {};
 
-// Each level is the routine of its number; a level outside 0..2 plays Easy. The cases tell the
-// routines apart by their card or by whether they draw.
+// Each level is the routine of its number; Expert without the record of a hand plays Hard, and a
+// level outside 0..3 plays Easy. The cases tell the routines apart by their card or by whether
+// they draw.
 TEST_F(GetBestCardTest, DispatchesBySkillLevel) {
     const struct {
         std::int16_t skill;
         Level level;
     } levels[] = {
-        {0, Level::Easy}, {1, Level::Medium}, {2, Level::Hard}, {3, Level::Easy}, {-1, Level::Easy}};
+        {0, Level::Easy}, {1, Level::Medium}, {2, Level::Hard}, {3, Level::Hard}, {4, Level::Easy}, {-1, Level::Easy}};
     for (const auto &l : levels) {
         for (const ChoiceCase &c : kChoiceCases) {
             SCOPED_TRACE("skill " + std::to_string(l.skill) + ", " + c.name);

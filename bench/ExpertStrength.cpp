@@ -1,0 +1,110 @@
+// How strong a level plays from the user's seat against three computer seats of another level:
+// hands won, net dollars per hand with their standard errors, and the time it takes to choose a
+// card when there is more than one to choose from.
+//
+//   sevens_expert_strength [hands] [user level] [opponents' level] [seed] [playouts]
+
+#include "engine/headless/HeadlessGame.h"
+#include "opponents/ExpertChoice.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+class Tally final : public TableObserver {
+public:
+    void OnPlay(const SevensGame&, SeatIndex seat, CardIndex) override
+    {
+        if (seat == kUserSeat && mChoosing) {
+            thinkMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - mStart).count());
+        }
+        mChoosing = false;
+    }
+    void OnHandSettled(const SevensGame& game) override
+    {
+        const GameState& s = game.State();
+        ++hands;
+        won += s.miCardsLeft[kUserSeat] == 0;
+        const double net = s.miMoney[kUserSeat] - mMoneyBefore;
+        money += net;
+        moneySquares += net * net;
+        mMoneyBefore = s.miMoney[kUserSeat];
+    }
+    void OnGameOver(const SevensGame&) override { mMoneyBefore = SevensGame::kStartMoney; }
+    void OnUserTurn(const SevensGame& game) override
+    {
+        const GameState& s = game.State();
+        mChoosing = s.mbSevenHeartsPlayed && s.mvUserPlayable.size() >= 2;
+        mStart = Clock::now();
+    }
+
+    long hands = 0;
+    long won = 0;
+    double money = 0;
+    double moneySquares = 0;
+    std::vector<double> thinkMs;
+
+private:
+    double mMoneyBefore = SevensGame::kStartMoney;
+    bool mChoosing = false;
+    Clock::time_point mStart;
+};
+
+double Percentile(std::vector<double> values, double p)
+{
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(p * static_cast<double>(values.size() - 1));
+    return values[at];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const long wanted = argc > 1 ? std::atol(argv[1]) : 2000;
+    const auto userLevel = static_cast<std::int16_t>(argc > 2 ? std::atoi(argv[2]) : 3);
+    const auto opponentsLevel = static_cast<std::int16_t>(argc > 3 ? std::atoi(argv[3]) : 2);
+    const auto seed = static_cast<std::uint32_t>(argc > 4 ? std::atol(argv[4]) : 1);
+    if (argc > 5) {
+        ExpertSettings().playouts = std::atoi(argv[5]);
+    }
+    if (argc > 6) {
+        ExpertSettings().stepsPerDeal = std::atoi(argv[6]);
+    }
+    if (argc > 7) {
+        ExpertSettings().otherwise = std::atof(argv[7]);
+    }
+    if (argc > 8) {
+        ExpertSettings().winBonus = std::atoi(argv[8]);
+    }
+    if (argc > 9) {
+        ExpertSettings().walks = std::atoi(argv[9]);
+    }
+
+    Tally tally;
+    HeadlessGame headless(userLevel, opponentsLevel, seed, &tally);
+    while (tally.hands < wanted) {
+        headless.PlayGames(1);
+    }
+    const double n = static_cast<double>(tally.hands);
+    const double winRate = static_cast<double>(tally.won) / n;
+    const double mean = tally.money / n;
+    const double variance = std::max(0.0, tally.moneySquares / n - mean * mean);
+    std::printf("level %d vs 3x level %d: %ld hands, won %.2f%% (SE %.2f), net %+.3f $/hand (SE %.3f), "
+                "think median %.2f ms, p95 %.2f ms over %zu choices\n",
+                userLevel, opponentsLevel, tally.hands, 100 * winRate, 100 * std::sqrt(winRate * (1 - winRate) / n),
+                mean, std::sqrt(variance / n), Percentile(tally.thinkMs, 0.5), Percentile(tally.thinkMs, 0.95),
+                tally.thinkMs.size());
+    std::printf("raw %ld %ld %.0f %.0f\n", tally.hands, tally.won, tally.money, tally.moneySquares);
+    return 0;
+}
