@@ -36,12 +36,21 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The load's steps after placing the window; throws what stops the program from loading.
     bool LoadSteps();
     void CreateMenus();
+    // The window's size and place, and full screen, as the player left them last time.
+    void RestoreWindow();
+    void SaveWindow();
+    // Keeps the place and size of the window while it is neither maximised nor full screen.
+    void RememberNormalGeometry();
+    void ToggleFullScreen();
     QAction* AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut);
     void UpdateOptionMenus();
     // The four names on the table and the statistics entry, after the user or the names changed.
@@ -106,4 +115,6 @@ private:
     std::array<QAction*, 2> mnuAnimals{};
     std::array<QAction*, 3> mnuHelp{}; // 0 and 2; there is no entry 1
     QAction* mnuWinnings = nullptr;
+    // QWidget::saveGeometry() from the last time the window was neither maximised nor full screen.
+    QByteArray mNormalGeometry;
 };

@@ -1,27 +1,29 @@
 #include "table/SeatPanel.h"
 
-#include "dialogs/DialogSupport.h"
 #include "engine/CardNames.h"
+#include "platform/Fonts.h"
+#include "platform/TablePictures.h"
+#include "platform/VbColour.h"
 #include "resources/Resources.h"
 #include "table/ShapeWidget.h"
 #include "table/TableLayout.h"
+#include "table/TableScale.h"
 
 #include <QIcon>
 #include <QLabel>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 namespace {
 
-QRect Place(const layout::Box& box) { return TwipsRect(box.left, box.top, box.width, box.height); }
-
 // The white boxes with a single border and centred text: card rank, money, cards left.
-QLabel* MakeBox(const layout::Box& box, const QString& text, QWidget* parent, std::uint32_t textColour = 0)
+QLabel* MakeBox(const QString& text, QWidget* parent, std::uint32_t textColour = 0)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(Place(box));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(SansFont(13.5));
     label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, FromVbColor(layout::kBoxColour));
@@ -31,44 +33,86 @@ QLabel* MakeBox(const layout::Box& box, const QString& text, QWidget* parent, st
     return label;
 }
 
-QLabel* MakePicture(const layout::Box& box, QWidget* parent)
+QLabel* MakePicture(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setGeometry(Place(box));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
-QPixmap IconPicture(const QString& path) { return QIcon(path).pixmap(32, 32); }
+constexpr int kIconSize = 32;
+
+// An icon of the panel: the resource's own 32 x 32 picture at the design size, else drawn again at
+// the screen's resolution.
+QPixmap IconPicture(const QString& path, const std::function<QImage(double)>& draw, const TableScale& scale,
+                    qreal ratio)
+{
+    if (scale.Factor() == 1.0 && ratio == 1.0) {
+        return QIcon(path).pixmap(kIconSize, kIconSize);
+    }
+    QPixmap picture = QPixmap::fromImage(draw(scale.Factor() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
 
 } // namespace
 
-SeatPanel::SeatPanel(SeatIndex seat, QWidget* table)
+SeatPanel::SeatPanel(SeatIndex seat, QWidget* table) : mSeat(seat)
 {
     mFrame = new ShapeWidget(Qt::black, layout::kFrameBorder, table);
-    mFrame->setGeometry(Place(layout::kFrame[seat]));
-
     mMarker = new ShapeWidget(FromVbColor(layout::kMarkerBorderColour), layout::kMarkerBorder, table);
-    mMarker->setGeometry(Place(layout::kTurnMarker[seat]));
     mMarker->SetFill(FromVbColor(layout::kMarkerIdle));
 
     mName = new QLabel(table);
-    mName->setGeometry(Place(layout::kPlayerName[seat]));
     mName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    mName->setFont(SansFont(12, true));
     QPalette palette = mName->palette();
     palette.setColor(QPalette::WindowText, FromVbColor(layout::kNameColour));
     mName->setPalette(palette);
     mName->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    mCardNo = MakeBox(layout::kCardNo[seat], QString(), table);
-    mSuit = MakePicture(layout::kSuit[seat], table);
-    mSad = MakePicture(layout::kSad[seat], table);
-    mSad->setPixmap(IconPicture(kSadIconPath));
+    mCardNo = MakeBox(QString(), table);
+    mSuit = MakePicture(table);
+    mSad = MakePicture(table);
     mSad->hide();
-    mMoney = MakeBox(layout::kMoney[seat], QStringLiteral("200"), table);
-    mCardsLeft = MakeBox(layout::kCardsLeft[seat], QStringLiteral("13"), table);
+    mMoney = MakeBox(QStringLiteral("200"), table);
+    mCardsLeft = MakeBox(QStringLiteral("13"), table);
+    Place(TableScale(), 1.0);
+}
+
+void SeatPanel::Place(const TableScale& scale, qreal ratio)
+{
+    mScale = scale;
+    mRatio = ratio;
+    mFrame->setGeometry(scale.Rect(layout::kFrame[mSeat]));
+    mFrame->SetBorderWidth(scale.LineWidth(layout::kFrameBorder));
+    mMarker->setGeometry(scale.Rect(layout::kTurnMarker[mSeat]));
+    mMarker->SetBorderWidth(scale.LineWidth(layout::kMarkerBorder));
+    mName->setGeometry(scale.Rect(layout::kPlayerName[mSeat]));
+    mName->setFont(scale.Font(SansFont(12, true)));
+    const std::array<std::pair<QLabel*, layout::Box>, 3> boxes{
+        {{mCardNo, layout::kCardNo[mSeat]}, {mMoney, layout::kMoney[mSeat]}, {mCardsLeft, layout::kCardsLeft[mSeat]}}};
+    for (const auto& [label, box] : boxes) {
+        label->setGeometry(scale.Rect(box));
+        label->setFont(scale.Font(SansFont(13.5)));
+        label->setLineWidth(scale.LineWidth(1));
+    }
+    mSuit->setGeometry(scale.Rect(layout::kSuit[mSeat]));
+    mSad->setGeometry(scale.Rect(layout::kSad[mSeat]));
+    ShowPictures();
+}
+
+void SeatPanel::ShowPictures()
+{
+    mSad->setPixmap(IconPicture(QString::fromLatin1(kSadIconPath),
+                                [](double s) { return SadFacePicture(kIconSize, s); }, mScale, mRatio));
+    if (mShownSuit < 0) {
+        mSuit->clear();
+        return;
+    }
+    const int suit = mShownSuit;
+    const auto draw = [suit](double s) { return SuitIconPicture(suit, static_cast<int>(std::lround(kIconSize * s))); };
+    mSuit->setPixmap(IconPicture(SuitIconResourcePath(kFirstSuitIcon + suit), draw, mScale, mRatio));
 }
 
 void SeatPanel::SetName(const QString& name) { mName->setText(name); }
@@ -85,12 +129,14 @@ void SeatPanel::ShowLastPlay(CardIndex card)
     mSad->hide();
     mCardNo->setText(QString::fromStdString(GetRankText(card)));
     mCardNo->show();
-    mSuit->setPixmap(IsCard(card) ? IconPicture(SuitIconResourcePath(kFirstSuitIcon + CardSuit(card))) : QPixmap());
+    mShownSuit = IsCard(card) ? CardSuit(card) : -1;
+    ShowPictures();
 }
 
 void SeatPanel::ShowPaidPot()
 {
     mCardNo->clear();
+    mShownSuit = -1;
     mSuit->clear();
     mSad->show();
     mCardNo->hide();
@@ -102,6 +148,7 @@ void SeatPanel::Reset()
     mSad->hide();
     mCardNo->clear();
     mCardNo->show();
+    mShownSuit = -1;
     mSuit->clear();
 }
 
