@@ -119,18 +119,18 @@ bool FSevens::LoadSteps()
 
 void FSevens::RestoreWindow()
 {
-    // Only the normal size and place are kept; maximised comes from the settings file and full
-    // screen from the preferences, once the rest has loaded.
+    // The size and place (maximised or not) as they were before any full screen; full screen
+    // itself follows once the rest has loaded.
     const QByteArray geometry = LoadPreferences().windowGeometry;
     if (!geometry.isEmpty() && restoreGeometry(geometry)) {
-        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
     }
     RememberNormalGeometry();
 }
 
 void FSevens::RememberNormalGeometry()
 {
-    if (!(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized))) {
         mNormalGeometry = saveGeometry();
     }
 }

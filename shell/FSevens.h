@@ -48,7 +48,7 @@ private:
     // The window's size and place, and full screen, as the player left them last time.
     void RestoreWindow();
     void SaveWindow();
-    // Keeps the place and size of the window while it is neither maximised nor full screen.
+    // Keeps the place and size of the window (maximised or not) while it is not full screen.
     void RememberNormalGeometry();
     void ToggleFullScreen();
     QAction* AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut);
@@ -115,6 +115,6 @@ private:
     std::array<QAction*, 2> mnuAnimals{};
     std::array<QAction*, 3> mnuHelp{}; // 0 and 2; there is no entry 1
     QAction* mnuWinnings = nullptr;
-    // QWidget::saveGeometry() from the last time the window was neither maximised nor full screen.
+    // QWidget::saveGeometry() from the last time the window was not full screen.
     QByteArray mNormalGeometry;
 };
