@@ -89,18 +89,29 @@ QImage FeltPicture(QSize size, QPointF origin, double scale)
     const int height = std::max(size.height(), 1);
 
     // Fine grain plus a blurred copy of it (the mean of the 5 x 5 pixels around), so the felt has
-    // fibres rather than static. The grain comes row by row; five rows are kept at a time.
+    // fibres rather than static. The grain comes row by row; five rows are kept at a time, each
+    // with its sums across five pixels, so a screen-sized felt takes a moment only.
     constexpr int kReach = 2;
     constexpr int kRows = 2 * kReach + 1;
     Xorshift random(100);
     std::vector<double> grain(static_cast<std::size_t>(kRows) * width);
-    const auto row = [&](int y) { return grain.data() + static_cast<std::ptrdiff_t>(y % kRows) * width; };
+    std::vector<double> across(grain.size());
+    const auto rowOf = [&](std::vector<double> &rows, int y) {
+        return rows.data() + static_cast<std::ptrdiff_t>(y % kRows) * width;
+    };
     int madeRows = 0;
     const auto makeRowsTo = [&](int last) {
         for (; madeRows <= std::min(last, height - 1); ++madeRows) {
-            double *g = row(madeRows);
+            double *g = rowOf(grain, madeRows);
             for (int x = 0; x < width; ++x)
                 g[x] = random.next();
+            double *a = rowOf(across, madeRows);
+            for (int x = 0; x < width; ++x) {
+                double sum = 0;
+                for (int sx = std::max(0, x - kReach); sx <= std::min(width - 1, x + kReach); ++sx)
+                    sum += g[sx];
+                a[x] = sum;
+            }
         }
     };
 
@@ -109,22 +120,18 @@ QImage FeltPicture(QSize size, QPointF origin, double scale)
     const double reach = std::hypot(kWidth / 2.0, kHeight - kHeight * 0.45) * scale;
     for (int y = 0; y < height; ++y) {
         makeRowsTo(y + kReach);
+        const int top = std::max(0, y - kReach), bottom = std::min(height - 1, y + kReach);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        const double *g = rowOf(grain, y);
         for (int x = 0; x < width; ++x) {
             double sum = 0;
-            int count = 0;
-            for (int dy = -kReach; dy <= kReach; ++dy) {
-                for (int dx = -kReach; dx <= kReach; ++dx) {
-                    const int sx = x + dx, sy = y + dy;
-                    if (sx < 0 || sy < 0 || sx >= width || sy >= height)
-                        continue;
-                    sum += row(sy)[sx];
-                    ++count;
-                }
-            }
-            double t = std::min(std::hypot(x - cx, y - cy) / reach, 1.0);
+            for (int sy = top; sy <= bottom; ++sy)
+                sum += rowOf(across, sy)[x];
+            const int count = (bottom - top + 1) * (std::min(width - 1, x + kReach) - std::max(0, x - kReach) + 1);
+            const double dx = x - cx, dy = y - cy;
+            double t = std::min(std::sqrt(dx * dx + dy * dy) / reach, 1.0);
             t = t * t * (3 - 2 * t); // smooth towards the rim
-            const double felt = 3.0 * row(y)[x] + 9.0 * (sum / count);
+            const double felt = 3.0 * g[x] + 9.0 * (sum / count);
             auto channel = [&](int a, int b) {
                 return std::clamp(static_cast<int>(std::lround(a + (b - a) * t + felt)), 0, 255);
             };
