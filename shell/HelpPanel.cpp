@@ -1,5 +1,6 @@
 #include "shell/HelpPanel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -118,8 +119,21 @@ void HelpPanel::Place()
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const HelpLabel& design = kLabels[i];
         const bool heading = design.role == Role::Heading;
-        mLabels[i]->setGeometry(scale.Rect(design.left, design.top, design.width, design.height));
-        mLabels[i]->setFont(scale.Font(SansFont(heading ? kHeadingPoints : kTextPoints, heading)));
+        const QRect box = scale.Rect(design.left, design.top, design.width, design.height);
+        const QFont designFont = SansFont(heading ? kHeadingPoints : kTextPoints, heading);
+        // Text grows a little more than in proportion (at the design size the glyphs are fitted
+        // to whole pixels); a text that would then need a line more than its box holds is set a
+        // little smaller.
+        QFont font = scale.Font(designFont);
+        const auto textHeight = [&](const QFont& f) {
+            return QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap,
+                                                mLabels[i]->text()).height();
+        };
+        while (font.pointSizeF() > designFont.pointSizeF() && textHeight(font) > box.height()) {
+            font.setPointSizeF(font.pointSizeF() * 0.97);
+        }
+        mLabels[i]->setGeometry(box);
+        mLabels[i]->setFont(font);
     }
 }
 
