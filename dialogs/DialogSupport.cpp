@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QScreen>
-#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -18,11 +17,6 @@
 #include "dialogs/MakerInfo.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
-
-QRect TwipsRect(int left, int top, int width, int height)
-{
-    return QRect(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
-}
 
 QPoint DialogPlace(QSize screen, QSize window, double topDivisor)
 {
@@ -123,30 +117,6 @@ void OpeningCue::Tick()
         mPlayCue(mCue());
 }
 
-namespace {
-
-QFont FontOf(const QString& first, const QString& second, double pointSize, bool bold)
-{
-    QFont font;
-    font.setFamilies(QStringList{first, second});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
-} // namespace
-
-QFont SansFont(double pointSize, bool bold)
-{
-    return FontOf(QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"), pointSize, bold);
-}
-
-QFont SerifFont(double pointSize, bool bold)
-{
-    return FontOf(QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"), pointSize, bold);
-}
-
 void SetDialogBackground(QWidget& window)
 {
     QPalette palette = window.palette();
@@ -168,14 +138,3 @@ QLabel* AddWebPageLabel(QWidget& parent, const QString& name, const QRect& geome
 }
 
 void OpenWebPage() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(maker::kWebPage))); }
-
-QFont DisplayFont(double pointSize)
-{
-    return FontOf(QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"), pointSize, true);
-}
-
-QColor FromVbColor(std::uint32_t bbggrr)
-{
-    return QColor(static_cast<int>(bbggrr & 0xFFu), static_cast<int>((bbggrr >> 8) & 0xFFu),
-                  static_cast<int>((bbggrr >> 16) & 0xFFu));
-}

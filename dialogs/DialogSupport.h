@@ -1,13 +1,17 @@
 #pragma once
-// What every window of the game shares: layout numbers in twips turned into pixels, the placing of
-// a window on the screen, the fonts that stand in for the ones the layout names, and colours
-// written as 0x00BBGGRR numbers.
+// What every window of the game shares: the placing of a window on the screen, its labels and
+// background, and its opening sound. The twips, fonts and colours they build on are the
+// platform's, shared with the table.
 
 #include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
 #include <string>
+
+#include "platform/Fonts.h"
+#include "platform/Twips.h"
+#include "platform/VbColour.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,10 +28,6 @@ class QWidget;
 // Plays a sound cue by its name ("USERWON", "HIGHSCORE"...). Windows get one from whoever shows
 // them, so that the sound routine stays outside the window.
 using CuePlayer = std::function<void(const std::string&)>;
-
-// A rectangle given in twips, in whole pixels. Each of the four numbers is converted on its own,
-// so controls that share a twips edge share a pixel edge.
-QRect TwipsRect(int left, int top, int width, int height);
 
 // Where a window of the given size goes on a screen of the given size: left = (screen width -
 // window width) div 2, top = (screen height - window height) / topDivisor, rounded to the nearest
@@ -99,16 +99,6 @@ private:
     bool mbTicked = false;
 };
 
-// The layout's "MS Sans Serif" at the layout's point size: "Liberation Sans", else "DejaVu Sans".
-QFont SansFont(double pointSize, bool bold = false);
-
-// The layout's heavy, rounded display face ("Eras Demi ITC"): bold "DejaVu Sans", else bold
-// "Liberation Sans".
-QFont DisplayFont(double pointSize);
-
-// The layout's "Times New Roman": "Liberation Serif", else "DejaVu Serif".
-QFont SerifFont(double pointSize, bool bold = false);
-
 // The information windows' background: picture 101, tiled under everything the window holds.
 void SetDialogBackground(QWidget& window);
 
@@ -118,6 +108,3 @@ QLabel* AddWebPageLabel(QWidget& parent, const QString& name, const QRect& geome
 // Asks the desktop to show the maker's web page in the player's browser. A page that cannot be
 // opened is not reported.
 void OpenWebPage();
-
-// A colour written as 0x00BBGGRR: red in the lowest byte. 0xFF0000 is pure blue.
-QColor FromVbColor(std::uint32_t bbggrr);

@@ -434,7 +434,8 @@ struct FaceSet {
     std::array<QImage, kCardCount> faces;
 };
 
-// A window moved between screens, or a scaled table, needs another set; keep a few at most.
+// A window moved between screens, or a table grown with its window, needs another set; keep a few
+// at most. Faces are painted as they are first drawn, so a set holds only the cards on the table.
 constexpr std::size_t kMaxFaceSets = 3;
 
 std::vector<FaceSet>& FaceSets()
@@ -443,7 +444,8 @@ std::vector<FaceSet>& FaceSets()
     return sets;
 }
 
-// Device pixels per card pixel on this painter, in quarter steps.
+// Device pixels per card pixel on this painter. The face is painted at exactly that scale, so it
+// lands on the device pixel for pixel; the rounding only keeps the cache's keys steady.
 qreal DeviceScale(const QPainter& hdc)
 {
     qreal scale = 1.0;
@@ -453,7 +455,7 @@ qreal DeviceScale(const QPainter& hdc)
     } else if (hdc.device() != nullptr) {
         scale = hdc.device()->devicePixelRatio();
     }
-    return std::clamp(std::round(scale * 4.0) / 4.0, 0.25, 8.0);
+    return std::clamp(std::round(scale * 1024.0) / 1024.0, 0.25, 8.0);
 }
 
 const QImage& Face(CardIndex card, qreal scale)
@@ -474,6 +476,18 @@ const QImage& Face(CardIndex card, qreal scale)
     return face;
 }
 
+// The point nearest (x, y) that falls on a whole device pixel, so that the face is copied to the
+// device without being resampled and its edges stay sharp at any scale.
+QPointF OnDevicePixel(const QPainter& hdc, int x, int y)
+{
+    const QTransform t = hdc.deviceTransform();
+    if (t.type() > QTransform::TxScale) {
+        return QPointF(x, y);
+    }
+    const QPointF device = t.map(QPointF(x, y));
+    return t.inverted().map(QPointF(std::round(device.x()), std::round(device.y())));
+}
+
 } // namespace
 
 bool cdtInit(int& width, int& height)
@@ -488,7 +502,7 @@ void cdtDraw(QPainter& hdc, int x, int y, CardIndex card, int mode, int /*color*
     if (mode != kCardModeFace || !IsCard(card) || !hdc.isActive()) {
         return;
     }
-    hdc.drawImage(QPointF(x, y), Face(card, DeviceScale(hdc)));
+    hdc.drawImage(OnDevicePixel(hdc, x, y), Face(card, DeviceScale(hdc)));
 }
 
 void cdtTerm() { FaceSets().clear(); }

@@ -1,7 +1,8 @@
 #pragma once
 // Our own card library: the three calls the table makes to draw card faces.
 //
-// Every face is painted once with QPainter into a cached image (per device scale) and blitted
+// Every face is painted once with QPainter into a cached image (per device scale: the table's
+// scale times the screen's pixel ratio, exactly, so a face is never stretched) and blitted
 // from then on, because the table repaints up to 65 cards a frame. The artwork is our own:
 // corner indices readable in the 17-pixel strip that the overlapped table columns leave
 // visible, the pip layout of a real deck for Ace..Ten and a drawn figure for the courts.

@@ -26,6 +26,7 @@
 #include "platform/Twips.h"
 #include "table/HoverCues.h"
 #include "table/SevensTable.h"
+#include "table/TableScale.h"
 #include "table/sound/SoundCues.h"
 #include "users/FUserName.h"
 
@@ -60,6 +61,7 @@ FSevens::FSevens(MGlobal& globals, QWidget* parent)
             [this](double x, double y) { mGame->Form_MouseDown(static_cast<float>(x), static_cast<float>(y)); });
     connect(mTable, &SevensTable::tableClicked, this, [this] { mGame->Form_Click(); });
     connect(mTable, &SevensTable::tableMouseMoved, this, &FSevens::OnMouseMoved);
+    connect(mTable, &SevensTable::scaleChanged, picHelp, &HelpPanel::Place);
     connect(mTable->cmdUser(), &QPushButton::clicked, this, [this] { mGame->cmdUser_Click(); });
     connect(mTable->cmdWantMore(), &QPushButton::clicked, this, [this] {
         FWantMore dialog(g, [this](const std::string& cue) { PlaySoundCue(cue); }, this);
@@ -77,6 +79,7 @@ bool FSevens::Load()
     try {
         adjustSize();
         PlaceDialog(*this);
+        RestoreWindow();
         return LoadSteps();
     } catch (const std::exception& error) {
         QApplication::beep();
@@ -115,7 +118,59 @@ bool FSevens::LoadSteps()
     if (g.gbScreen640) {
         setWindowState(Qt::WindowMaximized);
     }
+    if (LoadPreferences().fullScreen) {
+        setWindowState(windowState() | Qt::WindowFullScreen);
+    }
     return true;
+}
+
+void FSevens::RestoreWindow()
+{
+    // The size and place (maximised or not) as they were before any full screen; full screen
+    // itself follows once the rest has loaded.
+    const QByteArray geometry = LoadPreferences().windowGeometry;
+    if (!geometry.isEmpty() && restoreGeometry(geometry)) {
+        setWindowState(windowState() & ~Qt::WindowFullScreen);
+    }
+    RememberNormalGeometry();
+}
+
+void FSevens::RememberNormalGeometry()
+{
+    if (!(windowState() & (Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        mNormalGeometry = saveGeometry();
+    }
+}
+
+void FSevens::SaveWindow()
+{
+    RememberNormalGeometry();
+    Preferences preferences = LoadPreferences();
+    preferences.windowGeometry = mNormalGeometry;
+    preferences.fullScreen = isFullScreen();
+    SavePreferences(preferences);
+}
+
+void FSevens::ToggleFullScreen() { setWindowState(windowState() ^ Qt::WindowFullScreen); }
+
+void FSevens::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        RememberNormalGeometry();
+    }
+}
+
+void FSevens::moveEvent(QMoveEvent* event)
+{
+    QMainWindow::moveEvent(event);
+    RememberNormalGeometry();
+}
+
+void FSevens::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    RememberNormalGeometry();
 }
 
 QAction* FSevens::AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut)
@@ -203,6 +258,13 @@ void FSevens::CreateMenus()
         preferences.fourColourDeck = on;
         SavePreferences(preferences);
     });
+
+    // Full screen has no menu entry of its own: F11 anywhere in the window.
+    auto* fullScreen = new QAction(tr("&Full Screen"), this);
+    fullScreen->setObjectName(QStringLiteral("actFullScreen"));
+    fullScreen->setShortcut(key(QKeyCombination(Qt::Key_F11)));
+    addAction(fullScreen);
+    connect(fullScreen, &QAction::triggered, this, &FSevens::ToggleFullScreen);
 
     QMenu& help = *menu("mnuHelpH", tr("&Help"));
     mnuHelp[0] = AddMenuEntry(help, "mnuHelp0", tr("How to &Play..."), key(QKeyCombination(Qt::Key_F1)));
@@ -348,6 +410,7 @@ void FSevens::closeEvent(QCloseEvent* event)
     if (!mEnding) {
         cdtTerm();
         Ini_Save(g, isMaximized(), *mMessenger);
+        SaveWindow();
     }
 }
 
@@ -437,7 +500,13 @@ void FSevens::DrawUserHand(const CardList& hand, int handX, int handY, int spaci
     mTable->DrawUserHand(hand, handX, handY, spacing);
 }
 void FSevens::ShowHandHighlight(int position) { mTable->SetHandHighlight(position); }
-int FSevens::OuterWidthTwips() const { return static_cast<int>(PixelsToTwips(frameGeometry().width())); }
+int FSevens::OuterWidthTwips() const
+{
+    // The window's width at the design's scale: the table at its design width and the window's
+    // frame round it, so the hand keeps its place on the table at every size.
+    const int frame = frameGeometry().width() - mTable->width();
+    return static_cast<int>(PixelsToTwips(TableScale::kDesignSize.width() + frame));
+}
 void FSevens::SetTablePicture()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

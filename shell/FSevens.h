@@ -36,12 +36,21 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The load's steps after placing the window; throws what stops the program from loading.
     bool LoadSteps();
     void CreateMenus();
+    // The window's size and place, and full screen, as the player left them last time.
+    void RestoreWindow();
+    void SaveWindow();
+    // Keeps the place and size of the window (maximised or not) while it is not full screen.
+    void RememberNormalGeometry();
+    void ToggleFullScreen();
     QAction* AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut);
     void UpdateOptionMenus();
     // Diamonds blue and Clubs green, or the usual red and black, on every card and suit icon.
@@ -110,4 +119,6 @@ private:
     std::array<QAction*, 3> mnuHelp{}; // 0 and 2; there is no entry 1
     QAction* mnuWinnings = nullptr;
     QAction* mnuFourColour = nullptr;
+    // QWidget::saveGeometry() from the last time the window was not full screen.
+    QByteArray mNormalGeometry;
 };

@@ -1,12 +1,17 @@
 #include "shell/HelpPanel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 
 #include "dialogs/DialogSupport.h"
+#include "platform/TablePictures.h"
 #include "resources/Resources.h"
+#include "table/TableScale.h"
+
+#include <cmath>
 
 namespace {
 
@@ -58,12 +63,10 @@ constexpr std::array<HelpLabel, 12> kLabels{{
 
 HelpPanel::HelpPanel(QWidget* table)
     : QWidget(table),
-      mClose(new QPushButton(QStringLiteral("&Close"), this))
+      mClose(new QPushButton(QStringLiteral("&Close"), this)),
+      mPicture(new QLabel(this))
 {
     setObjectName(QStringLiteral("picHelp"));
-    // 9615 twips leave the table's last column of pixels showing; the panel covers all of it.
-    const QRect designed = TwipsRect(0, 0, 9615, 6735);
-    setGeometry(QRect(designed.topLeft(), designed.size().expandedTo(QSize(table->width(), 0))));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, palette.color(QPalette::Midlight));
@@ -72,31 +75,71 @@ HelpPanel::HelpPanel(QWidget* table)
     setAttribute(Qt::WA_NoMousePropagation);
 
     mClose->setObjectName(QStringLiteral("cmdHelp"));
-    mClose->setGeometry(TwipsRect(7920, 360, 1335, 495));
     connect(mClose, &QPushButton::clicked, this, &QWidget::hide);
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("imgHelp1"));
-    picture->setGeometry(TwipsRect(240, 2760, 1605, 1365));
-    picture->setPixmap(QPixmap(QString::fromLatin1(kHelpPotPicturePath)));
-    picture->setScaledContents(true);
+    mPicture->setObjectName(QStringLiteral("imgHelp1"));
+    mPicture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    for (const HelpLabel& design : kLabels) {
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        const HelpLabel& design = kLabels[i];
         auto* label = new QLabel(QString::fromLatin1(design.caption), this);
         label->setObjectName(QStringLiteral("lblHelp%1").arg(design.index));
-        label->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        const bool heading = design.role == Role::Heading;
-        label->setFont(SansFont(heading ? kHeadingPoints : kTextPoints, heading));
-        SetTextColour(*label, heading ? FromVbColor(kHeadingColour) : QColor(Qt::black));
+        SetTextColour(*label, design.role == Role::Heading ? FromVbColor(kHeadingColour) : QColor(Qt::black));
+        mLabels[i] = label;
     }
+    Place();
     hide();
+}
+
+void HelpPanel::Place()
+{
+    const TableScale scale = TableScale::Fitting(parentWidget()->size());
+    // 9615 twips leave the table's last column of pixels showing; the panel covers all of it.
+    const QRect designed = scale.Rect(0, 0, 9615, 6735);
+    setGeometry(designed.united(QRect(QPoint(0, 0), parentWidget()->size())));
+    mClose->setGeometry(scale.Rect(7920, 360, 1335, 495));
+    mClose->setFont(scale.Font(font()));
+
+    // The picture at the design size is the resource's own; larger, it is drawn again at the
+    // screen's resolution.
+    mPicture->setGeometry(scale.Rect(240, 2760, 1605, 1365));
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture;
+    if (scale.Factor() == 1.0 && ratio == 1.0) {
+        picture = QPixmap(QString::fromLatin1(kHelpPotPicturePath));
+    } else {
+        picture = QPixmap::fromImage(HelpPotPicture(scale.Factor() * ratio));
+        picture.setDevicePixelRatio(ratio);
+    }
+    mPicture->setPixmap(picture);
+
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        const HelpLabel& design = kLabels[i];
+        const bool heading = design.role == Role::Heading;
+        const QRect box = scale.Rect(design.left, design.top, design.width, design.height);
+        const QFont designFont = SansFont(heading ? kHeadingPoints : kTextPoints, heading);
+        // Text grows a little more than in proportion (at the design size the glyphs are fitted
+        // to whole pixels); a text that would then need a line more than its box holds is set a
+        // little smaller.
+        QFont font = scale.Font(designFont);
+        const auto textHeight = [&](const QFont& f) {
+            return QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap,
+                                                mLabels[i]->text()).height();
+        };
+        while (font.pointSizeF() > designFont.pointSizeF() && textHeight(font) > box.height()) {
+            font.setPointSizeF(font.pointSizeF() * 0.97);
+        }
+        mLabels[i]->setGeometry(box);
+        mLabels[i]->setFont(font);
+    }
 }
 
 void HelpPanel::ShowPanel()
 {
+    Place();
     raise();
     show();
     mClose->setFocus();

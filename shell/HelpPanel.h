@@ -18,9 +18,14 @@ public:
 
     QPushButton* cmdHelp() const { return mClose; }
 
+    // Lays the panel over the whole table again at the table's present scale.
+    void Place();
+
     // Shows the panel over everything on the table, "&Close" ready for Enter and Escape.
     void ShowPanel();
 
 private:
     QPushButton* mClose;
+    QLabel* mPicture;
+    std::array<QLabel*, 12> mLabels{};
 };

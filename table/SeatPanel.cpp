@@ -1,27 +1,29 @@
 #include "table/SeatPanel.h"
 
-#include "dialogs/DialogSupport.h"
 #include "engine/CardNames.h"
+#include "platform/Fonts.h"
+#include "platform/TablePictures.h"
+#include "platform/VbColour.h"
 #include "resources/Resources.h"
 #include "table/ShapeWidget.h"
 #include "table/TableLayout.h"
+#include "table/TableScale.h"
 
 #include <QIcon>
 #include <QLabel>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+
 namespace {
 
-QRect Place(const layout::Box& box) { return TwipsRect(box.left, box.top, box.width, box.height); }
-
 // The white boxes with a single border and centred text: card rank, money, cards left.
-QLabel* MakeBox(const layout::Box& box, const QString& text, QWidget* parent, std::uint32_t textColour = 0)
+QLabel* MakeBox(const QString& text, QWidget* parent, std::uint32_t textColour = 0)
 {
     auto* label = new QLabel(text, parent);
-    label->setGeometry(Place(box));
     label->setAlignment(Qt::AlignCenter);
-    label->setFont(SansFont(13.5));
     label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, FromVbColor(layout::kBoxColour));
@@ -31,50 +33,91 @@ QLabel* MakeBox(const layout::Box& box, const QString& text, QWidget* parent, st
     return label;
 }
 
-QLabel* MakePicture(const layout::Box& box, QWidget* parent)
+QLabel* MakePicture(QWidget* parent)
 {
     auto* label = new QLabel(parent);
-    label->setGeometry(Place(box));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
 
-QPixmap IconPicture(const QString& path) { return QIcon(path).pixmap(32, 32); }
+constexpr int kIconSize = 32;
 
-QPixmap SuitPicture(CardIndex card, bool fourColours)
+// An icon of the panel: the resource's own 32 x 32 picture at the design size, else drawn again at
+// the screen's resolution.
+QPixmap IconPicture(const QString& path, const std::function<QImage(double)>& draw, const TableScale& scale,
+                    qreal ratio)
 {
-    return IsCard(card) ? IconPicture(SuitIconResourcePath(kFirstSuitIcon + CardSuit(card), fourColours)) : QPixmap();
+    if (scale.Factor() == 1.0 && ratio == 1.0) {
+        return QIcon(path).pixmap(kIconSize, kIconSize);
+    }
+    QPixmap picture = QPixmap::fromImage(draw(scale.Factor() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
 }
+
 
 } // namespace
 
-SeatPanel::SeatPanel(SeatIndex seat, QWidget* table)
+SeatPanel::SeatPanel(SeatIndex seat, QWidget* table) : mSeat(seat)
 {
     mFrame = new ShapeWidget(Qt::black, layout::kFrameBorder, table);
-    mFrame->setGeometry(Place(layout::kFrame[seat]));
-
     mMarker = new ShapeWidget(FromVbColor(layout::kMarkerBorderColour), layout::kMarkerBorder, table);
-    mMarker->setGeometry(Place(layout::kTurnMarker[seat]));
     mMarker->SetFill(FromVbColor(layout::kMarkerIdle));
 
     mName = new QLabel(table);
-    mName->setGeometry(Place(layout::kPlayerName[seat]));
     mName->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    mName->setFont(SansFont(12, true));
     QPalette palette = mName->palette();
     palette.setColor(QPalette::WindowText, FromVbColor(layout::kNameColour));
     mName->setPalette(palette);
     mName->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    mCardNo = MakeBox(layout::kCardNo[seat], QString(), table);
-    mSuit = MakePicture(layout::kSuit[seat], table);
-    mSad = MakePicture(layout::kSad[seat], table);
-    mSad->setPixmap(IconPicture(kSadIconPath));
+    mCardNo = MakeBox(QString(), table);
+    mSuit = MakePicture(table);
+    mSad = MakePicture(table);
     mSad->hide();
-    mMoney = MakeBox(layout::kMoney[seat], QStringLiteral("200"), table);
-    mCardsLeft = MakeBox(layout::kCardsLeft[seat], QStringLiteral("13"), table);
+    mMoney = MakeBox(QStringLiteral("200"), table);
+    mCardsLeft = MakeBox(QStringLiteral("13"), table);
+    Place(TableScale(), 1.0);
     Describe();
+}
+
+void SeatPanel::Place(const TableScale& scale, qreal ratio)
+{
+    mScale = scale;
+    mRatio = ratio;
+    mFrame->setGeometry(scale.Rect(layout::kFrame[mSeat]));
+    mFrame->SetBorderWidth(scale.LineWidth(layout::kFrameBorder));
+    mMarker->setGeometry(scale.Rect(layout::kTurnMarker[mSeat]));
+    mMarker->SetBorderWidth(scale.LineWidth(layout::kMarkerBorder));
+    mName->setGeometry(scale.Rect(layout::kPlayerName[mSeat]));
+    mName->setFont(scale.Font(SansFont(12, true)));
+    const std::array<std::pair<QLabel*, layout::Box>, 3> boxes{
+        {{mCardNo, layout::kCardNo[mSeat]}, {mMoney, layout::kMoney[mSeat]}, {mCardsLeft, layout::kCardsLeft[mSeat]}}};
+    for (const auto& [label, box] : boxes) {
+        label->setGeometry(scale.Rect(box));
+        label->setFont(scale.Font(SansFont(13.5)));
+        label->setLineWidth(scale.LineWidth(1));
+    }
+    mSuit->setGeometry(scale.Rect(layout::kSuit[mSeat]));
+    mSad->setGeometry(scale.Rect(layout::kSad[mSeat]));
+    ShowPictures();
+}
+
+void SeatPanel::ShowPictures()
+{
+    mSad->setPixmap(IconPicture(QString::fromLatin1(kSadIconPath),
+                                [](double s) { return SadFacePicture(kIconSize, s); }, mScale, mRatio));
+    if (!IsCard(mLastPlay)) {
+        mSuit->clear();
+        return;
+    }
+    const int suit = CardSuit(mLastPlay);
+    const bool four = mFourColours;
+    const auto draw = [suit, four](double s) {
+        return SuitIconPicture(suit, static_cast<int>(std::lround(kIconSize * s)), four);
+    };
+    mSuit->setPixmap(IconPicture(SuitIconResourcePath(kFirstSuitIcon + suit, four), draw, mScale, mRatio));
 }
 
 void SeatPanel::Describe()
@@ -113,7 +156,7 @@ void SeatPanel::ShowLastPlay(CardIndex card)
     mCardNo->setText(QString::fromStdString(GetRankText(card)));
     mCardNo->show();
     mLastPlay = card;
-    mSuit->setPixmap(SuitPicture(card, mFourColours));
+    ShowPictures();
     Describe();
 }
 
@@ -154,8 +197,7 @@ void SeatPanel::SetMoney(int amount)
 void SeatPanel::SetFourColours(bool on)
 {
     mFourColours = on;
-    if (IsCard(mLastPlay))
-        mSuit->setPixmap(SuitPicture(mLastPlay, on));
+    ShowPictures();
 }
 
 void SeatPanel::SetToolTip(const QString& text) { mFrame->setToolTip(text); }

@@ -3,6 +3,7 @@
 // its last play (or the sad face after paying the pot), its money and its count of cards.
 
 #include "engine/CardTypes.h"
+#include "table/TableScale.h"
 
 #include <QObject>
 #include <QPoint>
@@ -15,6 +16,10 @@ class ShapeWidget;
 class SeatPanel {
 public:
     SeatPanel(SeatIndex seat, QWidget* table);
+
+    // Places the panel at the table's scale, its pictures drawn for a screen of `ratio` device
+    // pixels to a pixel.
+    void Place(const TableScale& scale, qreal ratio);
 
     void SetName(const QString& name);
     QString Name() const;
@@ -46,6 +51,13 @@ private:
     void Describe();
 
     bool mTheirTurn = false;
+
+    // The last play's suit, or the sad face, in the picture boxes at the present scale.
+    void ShowPictures();
+
+    SeatIndex mSeat;
+    TableScale mScale;
+    qreal mRatio = 1.0;
     ShapeWidget* mFrame;
     ShapeWidget* mMarker;
     QLabel* mName;

@@ -1,9 +1,11 @@
 #include "table/SevensTable.h"
 
-#include "dialogs/DialogSupport.h"
 #include "engine/CardNames.h"
 #include "platform/CardLibrary.h"
+#include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/TablePictures.h"
+#include "platform/VbColour.h"
 #include "resources/Resources.h"
 #include "table/AnimationPath.h"
 #include "table/TableAccessible.h"
@@ -26,27 +28,38 @@
 
 namespace {
 
-QPushButton* MakePictureButton(const layout::Box& box, const QString& picture, QWidget* parent)
+QPushButton* MakePictureButton(QWidget* parent)
 {
     auto* button = new QPushButton(parent);
-    button->setGeometry(TwipsRect(box.left, box.top, box.width, box.height));
-    const QPixmap pixmap(picture);
-    button->setIcon(pixmap);
-    button->setIconSize(pixmap.size());
     // Reached with Tab, but a click leaves the keyboard with the table's hand.
     button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
-QPoint CardPlace(CardIndex card)
+// The button's picture at the table's scale: the resource at the design size, else drawn again at
+// the screen's resolution. The icon is never smaller than its picture, so the picture is never
+// stretched.
+void SetButtonPicture(QPushButton& button, const char* resource, QImage (*draw)(double), const TableScale& scale,
+                      qreal ratio)
 {
-    return {TwipsToPixels(GetCardLeft(card)), TwipsToPixels(GetCardTop(card))};
+    QPixmap picture;
+    if (scale.Factor() == 1.0 && ratio == 1.0) {
+        picture = QPixmap(QString::fromLatin1(resource));
+    } else {
+        picture = QPixmap::fromImage(draw(scale.Factor() * ratio));
+        picture.setDevicePixelRatio(ratio);
+    }
+    button.setIcon(picture);
+    button.setIconSize(QSize(static_cast<int>(std::ceil(picture.width() / ratio)),
+                             static_cast<int>(std::ceil(picture.height() / ratio))));
 }
 
 // The keyboard's frame around a card of the hand: a colour that stands out on the felt, on the
 // white faces and on the yellow turn marker.
 const QColor kHighlightColour(0, 90, 220);
 constexpr int kHighlightWidth = 3;
+
+QPoint CardPlace(CardIndex card) { return {TwipsToPixels(GetCardLeft(card)), TwipsToPixels(GetCardTop(card))}; }
 
 // Frames are drawn as their time comes; the screen is refreshed at about 60 a second.
 constexpr int kFrameIntervalMs = 16;
@@ -55,24 +68,20 @@ constexpr int kFrameIntervalMs = 16;
 
 SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
 {
-    setFixedSize(TwipsToPixels(layout::kTableWidth), TwipsToPixels(layout::kTableHeight));
+    setMinimumSize(TableScale::kDesignSize);
+    resize(TableScale::kDesignSize);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The table takes the keys of the hand; Tab goes on to the two buttons.
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Card table"));
     InstallTableAccessibility();
-    mDirect = QPixmap(size());
-    mDirect.fill(Qt::transparent);
-    SetTablePicture();
 
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         mSeats[seat] = std::make_unique<SeatPanel>(seat, this);
     }
     mPot = new QLabel(QStringLiteral("$0"), this);
-    mPot->setGeometry(TwipsRect(layout::kPot.left, layout::kPot.top, layout::kPot.width, layout::kPot.height));
     mPot->setAlignment(Qt::AlignCenter);
-    mPot->setFont(SansFont(13.5));
     mPot->setFrameShape(QFrame::Box);
     mPot->setAutoFillBackground(true);
     QPalette palette = mPot->palette();
@@ -82,29 +91,92 @@ SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
     mPot->setAttribute(Qt::WA_TransparentForMouseEvents);
     SetPot(0);
 
-    mWantMore = MakePictureButton(layout::kWantMore, kWantMorePicturePath, this);
-    mUserButton = MakePictureButton(layout::kUserButton, kPayPotPicturePath, this);
-    mUserButton->setFont(DisplayFont(14.25));
+    mWantMore = MakePictureButton(this);
+    mUserButton = MakePictureButton(this);
     mUserButton->setToolTip(tr("Pay the pot when you have no card to play"));
     mUserButton->setAccessibleName(tr("Pay Pot"));
     mWantMore->setAccessibleName(tr("Want More?"));
     setTabOrder(this, mUserButton);
     setTabOrder(mUserButton, mWantMore);
+    PlaceParts();
+    SetTablePicture();
 }
 
 SevensTable::~SevensTable() = default;
 
+QSize SevensTable::sizeHint() const { return TableScale::kDesignSize; }
+
+void SevensTable::PlaceParts()
+{
+    const qreal ratio = devicePixelRatioF();
+    const TableScale scale = Scale();
+    for (const auto& seat : mSeats) {
+        seat->Place(scale, ratio);
+    }
+    mPot->setGeometry(scale.Rect(layout::kPot));
+    mPot->setFont(scale.Font(SansFont(13.5)));
+    mPot->setLineWidth(scale.LineWidth(1));
+    mWantMore->setGeometry(scale.Rect(layout::kWantMore));
+    SetButtonPicture(*mWantMore, kWantMorePicturePath, WantMorePicture, scale, ratio);
+    mUserButton->setGeometry(scale.Rect(layout::kUserButton));
+    mUserButton->setFont(scale.Font(DisplayFont(14.25)));
+    SetButtonPicture(*mUserButton, kPayPotPicturePath, PayPotPicture, scale, ratio);
+    emit scaleChanged();
+}
+
+void SevensTable::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    PlaceParts();
+}
+
+
+QPixmap SevensTable::TablePicture() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (size() == TableScale::kDesignSize && ratio == 1.0) {
+        return QPixmap(QString::fromLatin1(kTableBitmapPath)).scaled(size());
+    }
+    // Larger, the felt is drawn again at the screen's resolution rather than stretched; it fills
+    // the whole window, round the design too.
+    const QSize device(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+    QPixmap picture = QPixmap::fromImage(FeltPicture(device, QPointF(Scale().Offset()) * ratio, Scale().Factor() * ratio));
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
 void SevensTable::SetTablePicture()
 {
-    mBackground = QPixmap(kTableBitmapPath).scaled(size());
+    mLayerSize = QSize();
     ClearTable();
+}
+
+void SevensTable::UpdateLayers()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize device(static_cast<int>(std::lround(width() * ratio)), static_cast<int>(std::lround(height() * ratio)));
+    if (device == mLayerSize && ratio == mLayerRatio) {
+        return;
+    }
+    mLayerSize = device;
+    mLayerRatio = ratio;
+    mBackground = TablePicture();
+    mRetained.picture = mBackground;
+    PaintCards(mRetained, mRetained.cards.data(), mRetained.cards.size());
+    mDirect.picture = QPixmap(device);
+    mDirect.picture.setDevicePixelRatio(ratio);
+    mDirect.picture.fill(Qt::transparent);
+    PaintCards(mDirect, mDirect.cards.data(), mDirect.cards.size());
 }
 
 void SevensTable::ClearTable()
 {
     EndSlides();
-    mRetained = mBackground;
-    mDirect.fill(Qt::transparent);
+    mRetained.cards.clear();
+    mDirect.cards.clear();
+    UpdateLayers();
+    mRetained.picture = mBackground;
+    mDirect.picture.fill(Qt::transparent);
     mHand.clear();
     mPlayed.clear();
     update();
@@ -112,22 +184,34 @@ void SevensTable::ClearTable()
 
 void SevensTable::SetPersistentDrawing(bool on) { mPersistent = on; }
 
-void SevensTable::DrawCard(CardIndex card, QPoint at)
+void SevensTable::PaintCards(Layer& layer, const CardMark* first, std::size_t count)
 {
-    QPainter painter(&CurrentLayer());
-    cdtDraw(painter, at.x(), at.y(), card, kCardModeFace, 0);
+    if (count == 0) {
+        return;
+    }
+    QPainter painter(&layer.picture);
+    painter.setTransform(Scale().DesignToTable());
+    for (const CardMark* mark = first; mark != first + count; ++mark) {
+        cdtDraw(painter, mark->at.x(), mark->at.y(), mark->card, kCardModeFace, 0);
+    }
+}
+
+void SevensTable::DrawCards(const std::vector<CardMark>& cards)
+{
+    UpdateLayers();
+    Layer& layer = CurrentLayer();
+    layer.cards.insert(layer.cards.end(), cards.begin(), cards.end());
+    PaintCards(layer, cards.data(), cards.size());
 }
 
 void SevensTable::DrawCardsPlayed(const CardList& cards)
 {
     mPlayed = cards;
-    {
-        QPainter painter(&CurrentLayer());
-        for (CardIndex card : cards) {
-            const QPoint at = CardPlace(card);
-            cdtDraw(painter, at.x(), at.y(), card, kCardModeFace, 0);
-        }
+    std::vector<CardMark> marks;
+    for (CardIndex card : cards) {
+        marks.push_back({card, CardPlace(card)});
     }
+    DrawCards(marks);
     update();
 }
 
@@ -140,12 +224,11 @@ void SevensTable::DrawUserHand(const CardList& hand, int handX, int handY, int s
     mHandX = handX;
     mHandY = handY;
     mHandSpacing = spacing;
-    {
-        QPainter painter(&CurrentLayer());
-        for (std::size_t i = 0; i < hand.size(); ++i) {
-            cdtDraw(painter, static_cast<int>(i) * step + x0, y, hand[i], kCardModeFace, 0);
-        }
+    std::vector<CardMark> marks;
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        marks.push_back({hand[i], QPoint(static_cast<int>(i) * step + x0, y)});
     }
+    DrawCards(marks);
     update();
 }
 
@@ -167,13 +250,22 @@ void SevensTable::SetHandHighlight(int position)
 
 QRect SevensTable::HandCardRect(int position) const
 {
-    return {TwipsToPixels(mHandX + position * mHandSpacing), TwipsToPixels(mHandY), kCardWidth, kCardHeight};
+    const QRect design(TwipsToPixels(mHandX + position * mHandSpacing), TwipsToPixels(mHandY), kCardWidth, kCardHeight);
+    return Scale().DesignToTable().mapRect(design);
 }
 
-QRect SevensTable::PlayedCardRect(CardIndex card) const { return {CardPlace(card), QSize(kCardWidth, kCardHeight)}; }
+QRect SevensTable::PlayedCardRect(CardIndex card) const
+{
+    return Scale().DesignToTable().mapRect(QRect(CardPlace(card), QSize(kCardWidth, kCardHeight)));
+}
 
 bool SevensTable::event(QEvent* event)
 {
+    // On a screen of another resolution the pictures are drawn again at its resolution.
+    if (event->type() == QEvent::ScreenChangeInternal) {
+        PlaceParts();
+        update();
+    }
     if (event->type() != QEvent::ToolTip) {
         return QWidget::event(event);
     }
@@ -191,17 +283,18 @@ bool SevensTable::event(QEvent* event)
     return true;
 }
 
-void SevensTable::paintEvent(QPaintEvent* event)
+void SevensTable::paintEvent(QPaintEvent*)
 {
+    UpdateLayers();
     QPainter painter(this);
-    const QRect area = event->rect();
-    painter.drawPixmap(area, mRetained, area);
-    painter.drawPixmap(area, mDirect, area);
+    painter.drawPixmap(QPoint(0, 0), mRetained.picture);
+    painter.drawPixmap(QPoint(0, 0), mDirect.picture);
     if (mHighlight >= 0 && mHighlight < static_cast<int>(mHand.size())) {
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(kHighlightColour, kHighlightWidth));
+        const int width = Scale().LineWidth(kHighlightWidth);
+        painter.setPen(QPen(kHighlightColour, width));
         painter.setBrush(Qt::NoBrush);
-        const qreal out = kHighlightWidth / 2.0 + 1;
+        const qreal out = width / 2.0 + Scale().Factor();
         painter.drawRoundedRect(QRectF(HandCardRect(mHighlight)).adjusted(-out, -out, out, out), 4, 4);
     }
 }
@@ -209,8 +302,8 @@ void SevensTable::paintEvent(QPaintEvent* event)
 void SevensTable::mousePressEvent(QMouseEvent* event)
 {
     mPressed = true;
-    const QPointF at = event->position();
-    emit tableMousePressed(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+    const QPointF at = Scale().ToTwips(event->position());
+    emit tableMousePressed(at.x(), at.y());
 }
 
 void SevensTable::mouseReleaseEvent(QMouseEvent* event)
@@ -225,8 +318,8 @@ void SevensTable::mouseReleaseEvent(QMouseEvent* event)
 
 void SevensTable::mouseMoveEvent(QMouseEvent* event)
 {
-    const QPointF at = event->position();
-    emit tableMouseMoved(PixelsToTwips(at.x()), PixelsToTwips(at.y()));
+    const QPointF at = Scale().ToTwips(event->position());
+    emit tableMouseMoved(at.x(), at.y());
 }
 
 void SevensTable::RunWait(QEventLoop& loop, QTimer* slideTicker)
@@ -267,17 +360,20 @@ void SevensTable::Pause(int milliseconds)
 
 void SevensTable::PlayFromSeat(SeatIndex seat, CardIndex card, int speedValue)
 {
-    // The right seat's card enters from the right edge of the screen, beyond the window.
-    const int screenRight = screen() ? mapFromGlobal(QPoint(screen()->geometry().right() + 1, 0)).x() : width();
-    const std::vector<QPoint> frames = AnimationPath(seat, CardPlace(card), screenRight);
+    // The right seat's card enters from the right edge of the screen, beyond the window; the path
+    // runs in design pixels, so it takes as many frames at every scale.
+    const double screenRight = screen() ? mapFromGlobal(QPoint(screen()->geometry().right() + 1, 0)).x() : width();
+    const int designRight = static_cast<int>(std::lround(Scale().ToDesign(QPointF(screenRight, 0)).x()));
+    const std::vector<QPoint> frames = AnimationPath(seat, CardPlace(card), designRight);
     const double perFrame = AnimationMillisecondsPerFrame(speedValue);
 
     std::size_t drawn = 0;
     const auto drawUpTo = [&](std::size_t due) {
-        QPainter painter(&CurrentLayer());
+        std::vector<CardMark> marks;
         for (; drawn < due; ++drawn) {
-            cdtDraw(painter, frames[drawn].x(), frames[drawn].y(), card, kCardModeFace, 0);
+            marks.push_back({card, frames[drawn]});
         }
+        DrawCards(marks);
     };
     if (perFrame <= 0) {
         drawUpTo(frames.size());

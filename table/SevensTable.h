@@ -3,9 +3,15 @@
 // the retained picture (background, played cards, the user's hand), which survives repaints, and
 // the direct layer the computer seats' slides are drawn on, wiped by the next clear.
 // The seat panels, the pot and the two buttons sit on top as child widgets.
+//
+// Everything is placed in design pixels and twips and drawn through the table's one scale
+// (table/TableScale.h), so the table grows with the window. Each layer keeps the cards drawn on it
+// as well as their picture, so that a new size or screen draws them again, sharp, at its own
+// resolution.
 
 #include "engine/CardTypes.h"
 #include "table/SeatPanel.h"
+#include "table/TableScale.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -24,6 +30,8 @@ class SevensTable : public QWidget {
 public:
     explicit SevensTable(QWidget* parent = nullptr);
     ~SevensTable() override;
+
+    QSize sizeHint() const override;
 
     // --- Drawing ----------------------------------------------------------------------------
     void ClearTable();
@@ -52,6 +60,10 @@ public:
     QPushButton* cmdUser() const { return mUserButton; }
     QPushButton* cmdWantMore() const { return mWantMore; }
 
+    // --- Scale -------------------------------------------------------------------------------
+    // The scale the table is drawn through at its present size.
+    TableScale Scale() const { return TableScale::Fitting(size()); }
+
     // --- Waits -------------------------------------------------------------------------------
     // Slides the card from the seat's side to its place at the dialog speed value (0..80), the
     // window painting meanwhile; returns when the card lies in place or the waits are abandoned.
@@ -66,18 +78,38 @@ signals:
     void tableMousePressed(double x, double y);
     void tableClicked();
     void tableMouseMoved(double x, double y);
+    // The table took a new size or moved to a screen of another resolution; whatever lies over
+    // it places itself again through Scale().
+    void scaleChanged();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Draws a card face into the layer current drawing goes to; pixel position.
-    void DrawCard(CardIndex card, QPoint at);
-    QPixmap& CurrentLayer() { return mPersistent ? mRetained : mDirect; }
+    // A card face drawn on a layer, its top-left corner in design pixels.
+    struct CardMark {
+        CardIndex card;
+        QPoint at;
+    };
+    struct Layer {
+        QPixmap picture; // the table widget's size at the screen's resolution
+        std::vector<CardMark> cards;
+    };
+
+    Layer& CurrentLayer() { return mPersistent ? mRetained : mDirect; }
+    // Draws the cards on the layer current drawing goes to, and keeps them there.
+    void DrawCards(const std::vector<CardMark>& cards);
+    void PaintCards(Layer& layer, const CardMark* first, std::size_t count);
+    // Draws both layers again when the table's size or resolution changed since they were drawn.
+    void UpdateLayers();
+    QPixmap TablePicture() const;
+    // Places the panels, the pot and the buttons at the present scale.
+    void PlaceParts();
     // Runs a nested event loop until it is quit; a slide passes its frame timer along.
     void RunWait(QEventLoop& loop, QTimer* slideTicker = nullptr);
     // Stops the slides in progress: a cleared table belongs to a new deal.
@@ -90,8 +122,11 @@ private:
     CardList mPlayed;
 
     QPixmap mBackground;
-    QPixmap mRetained;
-    QPixmap mDirect;
+    Layer mRetained;
+    Layer mDirect;
+    // The size in device pixels the layers were drawn for; empty when they must be drawn again.
+    QSize mLayerSize;
+    qreal mLayerRatio = 0;
     bool mPersistent = true;
     bool mPressed = false;
     std::array<std::unique_ptr<SeatPanel>, 4> mSeats;

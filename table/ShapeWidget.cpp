@@ -16,6 +16,14 @@ void ShapeWidget::SetFill(QColor fill)
     }
 }
 
+void ShapeWidget::SetBorderWidth(int width)
+{
+    if (width != mBorderWidth) {
+        mBorderWidth = width;
+        update();
+    }
+}
+
 void ShapeWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

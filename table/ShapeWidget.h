@@ -12,6 +12,8 @@ public:
     // Fills the inside with `fill`; an invalid colour leaves it transparent.
     void SetFill(QColor fill);
     QColor Fill() const { return mFill; }
+    // The border's width in pixels, as the table's scale makes it.
+    void SetBorderWidth(int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

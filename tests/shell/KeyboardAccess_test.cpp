@@ -81,8 +81,8 @@ private slots:
         DealUserHearts();
         QTest::keyClick(&Table(), Qt::Key_Right);
         QTest::keyClick(&Table(), Qt::Key_Right);
+        const QImage shown = Table().grab().toImage(); // lays the unshown window out first
         const QRect card = Table().HandCardRect(1);
-        const QImage shown = Table().grab().toImage();
         QCOMPARE(shown.pixelColor(card.left() - 2, card.center().y()), QColor(0, 90, 220));
         QCOMPARE(shown.pixelColor(card.left() + 30, card.bottom() + 2), QColor(0, 90, 220));
         // Playing the card leaves the highlight on the card that took its place.
