@@ -2,7 +2,11 @@
 // hands won, net dollars per hand with their standard errors, and the time it takes to choose a
 // card when there is more than one to choose from.
 //
-//   sevens_expert_strength [hands] [user level] [opponents' level] [seed] [playouts]
+//   sevens_expert_strength [hands] [user level] [opponents' level] [seed] [setting=value]...
+//
+// The settings are the Expert's: playouts, steps, otherwise, bonus, walks. With EXPERT_PER_HAND
+// set to a file name it writes each hand there too (1 when won, the net dollars): two settings
+// played from the same seed meet the same deals, so their hands can be compared pair by pair.
 
 #include "engine/headless/HeadlessGame.h"
 #include "opponents/ExpertChoice.h"
@@ -12,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +41,9 @@ public:
         money += net;
         moneySquares += net * net;
         mMoneyBefore = s.miMoney[kUserSeat];
+        if (perHand) {
+            std::fprintf(perHand, "%d %.0f\n", s.miCardsLeft[kUserSeat] == 0 ? 1 : 0, net);
+        }
     }
     void OnGameOver(const SevensGame&) override { mMoneyBefore = SevensGame::kStartMoney; }
     void OnUserTurn(const SevensGame& game) override
@@ -50,6 +58,7 @@ public:
     double money = 0;
     double moneySquares = 0;
     std::vector<double> thinkMs;
+    std::FILE* perHand = nullptr;
 
 private:
     double mMoneyBefore = SevensGame::kStartMoney;
@@ -75,23 +84,33 @@ int main(int argc, char** argv)
     const auto userLevel = static_cast<std::int16_t>(argc > 2 ? std::atoi(argv[2]) : 3);
     const auto opponentsLevel = static_cast<std::int16_t>(argc > 3 ? std::atoi(argv[3]) : 2);
     const auto seed = static_cast<std::uint32_t>(argc > 4 ? std::atol(argv[4]) : 1);
-    if (argc > 5) {
-        ExpertSettings().playouts = std::atoi(argv[5]);
-    }
-    if (argc > 6) {
-        ExpertSettings().stepsPerDeal = std::atoi(argv[6]);
-    }
-    if (argc > 7) {
-        ExpertSettings().otherwise = std::atof(argv[7]);
-    }
-    if (argc > 8) {
-        ExpertSettings().winBonus = std::atoi(argv[8]);
-    }
-    if (argc > 9) {
-        ExpertSettings().walks = std::atoi(argv[9]);
+    // The Expert's settings after the seed, each as name=value.
+    ExpertTuning& tuning = ExpertSettings();
+    for (int i = 5; i < argc; ++i) {
+        const std::string setting = argv[i];
+        const auto equals = setting.find('=');
+        const std::string name = setting.substr(0, equals);
+        const double value = equals == std::string::npos ? 0 : std::atof(setting.c_str() + equals + 1);
+        if (name == "playouts") {
+            tuning.playouts = static_cast<int>(value);
+        } else if (name == "steps") {
+            tuning.stepsPerDeal = static_cast<int>(value);
+        } else if (name == "otherwise") {
+            tuning.otherwise = value;
+        } else if (name == "bonus") {
+            tuning.winBonus = static_cast<int>(value);
+        } else if (name == "walks") {
+            tuning.walks = static_cast<int>(value);
+        } else {
+            std::fprintf(stderr, "unknown setting %s (playouts, steps, otherwise, bonus, walks)\n", argv[i]);
+            return 2;
+        }
     }
 
     Tally tally;
+    if (const char* path = std::getenv("EXPERT_PER_HAND")) {
+        tally.perHand = std::fopen(path, "w");
+    }
     HeadlessGame headless(userLevel, opponentsLevel, seed, &tally);
     while (tally.hands < wanted) {
         headless.PlayGames(1);
@@ -106,5 +125,8 @@ int main(int argc, char** argv)
                 mean, std::sqrt(variance / n), Percentile(tally.thinkMs, 0.5), Percentile(tally.thinkMs, 0.95),
                 tally.thinkMs.size());
     std::printf("raw %ld %ld %.0f %.0f\n", tally.hands, tally.won, tally.money, tally.moneySquares);
+    if (tally.perHand) {
+        std::fclose(tally.perHand);
+    }
     return 0;
 }

@@ -5,7 +5,7 @@
 // the others laid it learns which hands make those plays likely, taking each seat to choose
 // mostly as Hard does. It walks through deals of the unseen cards that agree with all of this,
 // plays each deal to the end of the hand for each card it could lay, and lays the card that
-// brings it the most money, a hand won counting for a little more.
+// wins the hand most often, money deciding between cards that win about as often.
 //
 // Its chances come from its own generator, seeded from its seed, the hand and the record, so the
 // same position with the same seed gives the same card; it never draws from the opponents'
@@ -19,7 +19,7 @@
 
 // How hard the Expert thinks: the hands it plays out for one move, shared among its cards.
 struct ExpertTuning {
-    int playouts = 2000;
+    int playouts = 6000;
     // Steps of the walk through the agreeing deals between two deals played out, and before the
     // first; 0 plays out deals that only agree with the passes, each drawn afresh.
     int stepsPerDeal = 4;
@@ -28,8 +28,9 @@ struct ExpertTuning {
     int walks = 1;
     // The share of choices a seat is taken to make otherwise than Hard would.
     double otherwise = 0.1;
-    // Dollars a hand won is worth on top of the money it brings.
-    int winBonus = 40;
+    // Dollars a hand won is worth on top of the money it brings: far more than a hand's money, so
+    // the Expert plays to go out first, which also brings it the most money in the long run.
+    int winBonus = 10000;
 };
 
 // The Expert's settings and seed, for the whole program.
