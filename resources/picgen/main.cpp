@@ -5,7 +5,7 @@
 // (`cmake --build <build> --target sevens_pictures`).
 
 #include "IcoWriter.h"
-#include "platform/SuitPath.h"
+#include "platform/PictureTools.h"
 #include "platform/TablePictures.h"
 
 #include <QDir>
@@ -25,52 +25,7 @@
 
 namespace {
 
-// The same pseudo-random texture on every machine.
-class Xorshift {
-public:
-    explicit Xorshift(quint32 seed) : mState(seed) {}
-    double next() // -1 .. 1
-    {
-        mState ^= mState << 13;
-        mState ^= mState >> 17;
-        mState ^= mState << 5;
-        return static_cast<double>(mState) / 2147483648.0 - 1.0;
-    }
-
-private:
-    quint32 mState;
-};
-
-const QColor kRed(255, 0, 0);
-const QColor kBlack(0, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kPurple(128, 0, 128);
-const QColor kGold(232, 185, 35);
-const QColor kGoldLight(255, 236, 140);
-const QColor kGoldDark(160, 112, 0);
-
-QColor SuitColour(int suit) { return suit == 1 || suit == 2 ? kRed : kBlack; }
-
-// The suits are the cards' own: 0 Clubs, 1 Diamonds, 2 Hearts, 3 Spades.
-void FillSuit(QPainter &p, int suit, const QRectF &box, const QColor &colour)
-{
-    p.fillPath(SuitPath(suit, box), colour);
-}
-
-QImage Transparent(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-QFont BoldFont(int pixelSize, const QString &family = QStringLiteral("DejaVu Sans"))
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(true);
-    return font;
-}
+using namespace picture;
 
 // ---- Dialog pictures -----------------------------------------------------------------------
 

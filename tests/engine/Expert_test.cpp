@@ -2,6 +2,7 @@
 // seeds, leaves the other levels' generator alone, and beats three Easy opponents clearly.
 
 #include "engine/headless/HeadlessGame.h"
+#include "tests/engine/LegalPlay.h"
 #include "opponents/ExpertChoice.h"
 #include "opponents/RandomNumber.h"
 
@@ -16,14 +17,7 @@ class ExpertWatch final : public TableObserver {
 public:
     void OnPlay(const SevensGame& game, SeatIndex seat, CardIndex card) override
     {
-        const PlayedCards& down = game.State().mPlayed;
-        ASSERT_FALSE(down.Has(card)) << "card " << card << " played twice";
-        if (!down.Has(kSevenOfHearts)) {
-            ASSERT_EQ(card, kSevenOfHearts);
-        } else {
-            ASSERT_TRUE(IsSeven(card) || down.Has(card + 4) || (card >= 4 && down.Has(card - 4)))
-                << "card " << card << " was not legal";
-        }
+        ASSERT_TRUE(LegalPlay(game.State().mPlayed, card));
         Fold(static_cast<std::uint64_t>(seat * 64 + card));
     }
     void OnHandSettled(const SevensGame& game) override

@@ -1,6 +1,7 @@
 // Thousands of whole games through the real game, checking what must hold in every one of them.
 
 #include "engine/headless/HeadlessGame.h"
+#include "tests/engine/LegalPlay.h"
 
 #include <gtest/gtest.h>
 
@@ -13,17 +14,10 @@ public:
     void OnPlay(const SevensGame& game, SeatIndex seat, CardIndex card) override
     {
         const GameState& s = game.State();
-        const PlayedCards& down = s.mPlayed;
         ++plays;
         // At most once on the table, and legal at that moment: the opening Seven of Hearts first,
         // then Sevens and the cards next to a run.
-        ASSERT_FALSE(down.Has(card)) << "card " << card << " played twice";
-        if (!down.Has(kSevenOfHearts)) {
-            ASSERT_EQ(card, kSevenOfHearts);
-        } else {
-            ASSERT_TRUE(IsSeven(card) || down.Has(card + 4) || (card >= 4 && down.Has(card - 4)))
-                << "card " << card << " was not legal";
-        }
+        ASSERT_TRUE(LegalPlay(s.mPlayed, card));
         ASSERT_GT(s.miCardsLeft[seat], 0);
         ASSERT_EQ(MoneyInPlay(s), 800);
     }

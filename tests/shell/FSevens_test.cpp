@@ -16,13 +16,6 @@ class FSevensTest : public QObject {
 private:
     MainWindowFixture f;
 
-    // A fresh window over a fresh database, the user holding every Heart.
-    void DealUserHearts()
-    {
-        f.arrangeDeals({0, 1, 3, 2});
-        f.window->Game().StartGame(true);
-    }
-
     // The middle of the visible strip of card `position` of the user's hand, in pixels.
     QPoint CardPoint(int position) const
     {
@@ -37,14 +30,7 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(f.folder.isValid());
-        QFile::remove(f.path(QStringLiteral("MoxBil.mdb")));
-        f.createDatabase();
-        f.writeSettings({});
-        QVERIFY(f.open());
-    }
+    void init() { QVERIFY(f.openFresh()); }
 
     void cleanup() { f.window.reset(); }
 
@@ -99,7 +85,7 @@ private slots:
 
     void clickOnALegalCardPlaysIt()
     {
-        DealUserHearts();
+        f.dealUserHearts();
         const GameState& s = f.window->Game().State();
         QVERIFY(s.mbUserTurn);
         QCOMPARE(s.mvUserHand[6], 26);
@@ -113,7 +99,7 @@ private slots:
 
     void wrongCardAndPotButtonExplainTheRule()
     {
-        DealUserHearts();
+        f.dealUserHearts();
         QString first, second;
         AnswerNextDialog([&](QWidget* dialog) {
             first = LabelText(*dialog, "lblMessage0");
@@ -136,7 +122,7 @@ private slots:
 
     void clickBesideTheHandDoesNothing()
     {
-        DealUserHearts();
+        f.dealUserHearts();
         const GameState& s = f.window->Game().State();
         const int right = (s.miHandX + 12 * s.miCardSpacing + 1070) / 15;
         QTest::mouseClick(&f.window->Table(), Qt::LeftButton, {}, QPoint(right + 3, CardPoint(0).y()));

@@ -16,13 +16,6 @@ private:
     SevensTable& Table() { return f.window->Table(); }
     const GameState& State() { return f.window->Game().State(); }
 
-    // A fresh deal in which the user holds every Heart and nobody else can ever play.
-    void DealUserHearts()
-    {
-        f.arrangeDeals({0, 1, 3, 2});
-        f.window->Game().StartGame(true);
-    }
-
     // The names of the table's accessible children whose description is `where`.
     QStringList CardNames(const QString& where)
     {
@@ -37,20 +30,13 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(f.folder.isValid());
-        QFile::remove(f.path(QStringLiteral("MoxBil.mdb")));
-        f.createDatabase();
-        f.writeSettings({});
-        QVERIFY(f.open());
-    }
+    void init() { QVERIFY(f.openFresh()); }
 
     void cleanup() { f.window.reset(); }
 
     void aWholeHandIsPlayedWithKeysAlone()
     {
-        DealUserHearts();
+        f.dealUserHearts();
         bool handOver = false;
         for (int turn = 0; turn < 13; ++turn) {
             QVERIFY(State().mbUserTurn);
@@ -78,7 +64,7 @@ private slots:
 
     void theHighlightIsDrawnAroundItsCard()
     {
-        DealUserHearts();
+        f.dealUserHearts();
         QTest::keyClick(&Table(), Qt::Key_Right);
         QTest::keyClick(&Table(), Qt::Key_Right);
         const QImage shown = Table().grab().toImage(); // lays the unshown window out first
@@ -92,7 +78,7 @@ private slots:
 
     void potKeyPressesThePotButton()
     {
-        DealUserHearts();
+        f.dealUserHearts();
         QString first;
         AnswerNextDialog([&](QWidget* dialog) { first = LabelText(*dialog, "lblMessage0"); });
         QTest::keyClick(&Table(), Qt::Key_P);
@@ -148,7 +134,7 @@ private slots:
 
     void screenReadersHearTheCardsAndTheSeats()
     {
-        DealUserHearts();
+        f.dealUserHearts();
         const QStringList hearts{"Ace of Hearts",  "Two of Hearts",  "Three of Hearts", "Four of Hearts", "Five of Hearts",
                                  "Six of Hearts",  "Seven of Hearts", "Eight of Hearts", "Nine of Hearts", "Ten of Hearts",
                                  "Jack of Hearts", "Queen of Hearts", "King of Hearts"};

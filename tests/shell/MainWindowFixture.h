@@ -69,9 +69,27 @@ public:
         return true;
     }
 
+    // A fresh database and the default settings in the program folder, and a window over them.
+    bool openFresh()
+    {
+        if (!folder.isValid())
+            return false;
+        QFile::remove(path(QStringLiteral("MoxBil.mdb")));
+        createDatabase();
+        writeSettings({});
+        return open();
+    }
+
     void arrangeDeals(std::array<int, 4> suitOfSeat)
     {
         window->Game().SetShuffle([suitOfSeat](CardList& deck) { deck = DeckGiving(suitOfSeat); });
+    }
+
+    // A new game in which the user holds every Heart and each other seat a whole suit of its own.
+    void dealUserHearts()
+    {
+        arrangeDeals({0, 1, 3, 2});
+        window->Game().StartGame(true);
     }
 
     // Shows the window as the program does and chooses `name` in the first player dialog, as a

@@ -238,8 +238,7 @@ private slots:
             loaded << wave;
             return QByteArray(); // nothing to play, nothing to wait for
         });
-        f.arrangeDeals({0, 1, 3, 2});
-        f.window->Game().StartGame(true);
+        f.dealUserHearts();
         SevensTable& table = f.window->Table();
         const auto move = [&](double x, double y) { emit table.tableMouseMoved(x, y); };
 

@@ -42,14 +42,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }
 
-    void init()
-    {
-        QVERIFY(f.folder.isValid());
-        QFile::remove(f.path(QStringLiteral("MoxBil.mdb")));
-        f.createDatabase();
-        f.writeSettings({});
-        QVERIFY(f.open());
-    }
+    void init() { QVERIFY(f.openFresh()); }
 
     void cleanup() { f.window.reset(); }
 

@@ -242,9 +242,7 @@ void FUserEditTest::anyTextInEveryBox()
     const std::vector<UserRecord> stored = folder.users();
     QCOMPARE(stored.size(), std::size_t(1));
     const UserRecord& row = stored[0];
-    QCOMPARE((QStringList{QString::fromStdString(row.name), QString::fromStdString(row.player1),
-                          QString::fromStdString(row.player2), QString::fromStdString(row.player3)}),
-             texts);
+    QCOMPARE(name_cases::StoredNames(row), texts);
     QCOMPARE(items.size(), 2);
     QVERIFY(items.contains(texts[0]));
     QCOMPARE(shownAgain, texts);

@@ -405,9 +405,7 @@ void FUserNameTest::anyTextInEveryBox()
     const std::vector<UserRecord> stored = folder.users();
     QCOMPARE(stored.size(), std::size_t(1));
     const UserRecord& row = stored[0];
-    QCOMPARE((QStringList{QString::fromStdString(row.name), QString::fromStdString(row.player1),
-                          QString::fromStdString(row.player2), QString::fromStdString(row.player3)}),
-             texts);
+    QCOMPARE(name_cases::StoredNames(row), texts);
     Seen seen;
     Run(folder, [&](QWidget& window, Controls& c) { seen = Look(window, c); });
     QCOMPARE(QStringList{seen.user} + seen.opponents, texts);

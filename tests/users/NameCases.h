@@ -3,10 +3,13 @@
 // and the user editor must make of it: a name stored exactly as typed (blanks around it aside),
 // or one clear message about the box that holds it.
 
+#include "engine/MGlobal.h"
+
 #include <array>
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 namespace name_cases {
@@ -110,6 +113,13 @@ inline QStringList Texts(int box, const QString& typed)
     QStringList texts{QStringLiteral("Carol"), QStringLiteral("Bert"), QStringLiteral("Cleo"), QStringLiteral("Dora")};
     texts[box] = typed;
     return texts;
+}
+
+// The four names of a stored user row, as the boxes showed them.
+inline QStringList StoredNames(const UserRecord& row)
+{
+    return {QString::fromStdString(row.name), QString::fromStdString(row.player1), QString::fromStdString(row.player2),
+            QString::fromStdString(row.player3)};
 }
 
 } // namespace name_cases
