@@ -1,6 +1,7 @@
 // How long the window waits for the game database: the first open of a run, a later open, and
 // the database work at the end of a game (the user's totals, the standings, the top ten), all on
-// a real file in a temporary folder.
+// a real file in a temporary folder; and how long the window's thread is held when that work runs
+// on a worker, as the game runs it.
 
 #include "data/Database.h"
 #include "data/DatabaseAccess.h"
@@ -11,9 +12,13 @@
 #include "data/Standings.h"
 #include "data/TopTen.h"
 #include "data/UserData.h"
+#include "dialogs/DatabaseWait.h"
 #include "engine/MGlobal.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTimer>
 
 #include <stdlib.h>
 
@@ -146,6 +151,54 @@ BENCHMARK(BM_GameEnd)
     ->Arg(2)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
+
+// The whole end of a game (click 2 above) run the way the game runs it, on a worker while the
+// window's thread waits in its event loop. held_max_ms is the longest the window's thread went
+// without handling an event: from the click to the first event handled, or from the end of the
+// work to the return. work_ms and work_max_ms are the median and the longest time the work took.
+void BM_GameEndWindowHeld(benchmark::State& state)
+{
+    static int argc = 1;
+    static char name[] = "sevens_data_bench";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication app(argc, argv);
+
+    GameEndSetUp game;
+    MGlobal& g = game.g;
+    double held = 0;
+    std::vector<double> work;
+    for (auto _ : state) {
+        using Clock = std::chrono::steady_clock;
+        const auto click = Clock::now();
+        Clock::time_point firstEvent{};
+        Clock::time_point workStart{};
+        Clock::time_point workEnd{};
+        QTimer::singleShot(0, [&] { firstEvent = Clock::now(); });
+        AwaitDatabase([&] {
+            workStart = Clock::now();
+            ++g.gUser.numgames;
+            SaveUserData(g, game.messenger);
+            GetStandings(g, {100, 150, 50, ++game.score}, game.messenger);
+            g.gStandings[0].Funds = game.score;
+            TopTenLoad(g, game.list, game.messenger);
+            CheckTopTen(g, game.list, {});
+            TopTenSave(g, game.list, game.messenger);
+            workEnd = Clock::now();
+        });
+        const auto back = Clock::now();
+        if (firstEvent == Clock::time_point{})
+            firstEvent = back; // the work ended before the window handled anything
+        held = std::max({held, Milliseconds(firstEvent - click), Milliseconds(back - workEnd)});
+        work.push_back(Milliseconds(workEnd - workStart));
+    }
+    std::sort(work.begin(), work.end());
+    state.counters["held_max_ms"] = held;
+    state.counters["work_ms"] = work[work.size() / 2];
+    state.counters["work_max_ms"] = work.back();
+    if (game.messenger.shown != 0 || g.gbDBError)
+        state.SkipWithError("the database reported a failure");
+}
+BENCHMARK(BM_GameEndWindowHeld)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 
 #include "data/Standings.h"
 #include "data/UserData.h"
+#include "dialogs/DatabaseWait.h"
 #include "engine/MGlobal.h"
 
 namespace {
@@ -122,9 +123,11 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
 
     // The load: the user's record first, then the standings.
     AddGameToUser(g.gUser, money[3]);
-    SaveUserData(g, messenger);
-    if (!g.gbDBError)
-        GetStandings(g, money, messenger);
+    AwaitDatabase([&] {
+        SaveUserData(g, messenger);
+        if (!g.gbDBError)
+            GetStandings(g, money, messenger);
+    });
 
     // Whether the user won is settled here, with the standings, so that an answer given before
     // the sound plays still leaves the top-ten list a winner to enter. Only the exact name

@@ -4,6 +4,7 @@
 #include <QPushButton>
 
 #include "dialogs/DialogSupport.h"
+#include "dialogs/DatabaseWait.h"
 #include "dialogs/QtMessenger.h"
 #include "engine/MGlobal.h"
 
@@ -96,7 +97,7 @@ void FTopTen::cmdTopTenClick(int index)
         return;
     if (!AskYesNo(this, "Are you sure that you want\r\nto clear the top ten list?", "Top Ten List"))
         return;
-    ClearTopTen(mGlobal, mMessenger);
+    AwaitDatabase([&] { ClearTopTen(mGlobal, mMessenger); });
     if (mGlobal.gbDBError) {
         reject();
         return;

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QString>
+#include <QThread>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -50,6 +53,17 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, co
     return box.exec();
 }
 
+// Database work may run on a worker thread (see DatabaseWait.h); its boxes and beeps belong to
+// the window's thread, and the work waits for the box to be answered, as it would in place.
+void OnWindowThread(const std::function<void()>& show)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() == app->thread())
+        show();
+    else
+        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+}
+
 } // namespace
 
 QtMessenger::QtMessenger(QWidget* parent)
@@ -59,10 +73,13 @@ QtMessenger::QtMessenger(QWidget* parent)
 
 void QtMessenger::MessageBox(const std::string& text, const std::string& title, MessageIcon icon)
 {
-    ShowBox(mParent, BoxIcon(icon), text, title, QMessageBox::Ok, QMessageBox::Ok);
+    OnWindowThread([&] { ShowBox(mParent, BoxIcon(icon), text, title, QMessageBox::Ok, QMessageBox::Ok); });
 }
 
-void QtMessenger::Beep() { QApplication::beep(); }
+void QtMessenger::Beep()
+{
+    OnWindowThread([] { QApplication::beep(); });
+}
 
 bool AskYesNo(QWidget* parent, const std::string& text, const std::string& title)
 {

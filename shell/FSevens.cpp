@@ -11,6 +11,7 @@
 #include "data/SettingsFile.h"
 #include "data/Startup.h"
 #include "dialogs/DialogSupport.h"
+#include "dialogs/DatabaseWait.h"
 #include "dialogs/FAnimate.h"
 #include "dialogs/FGameOver.h"
 #include "dialogs/FHandOver.h"
@@ -568,7 +569,10 @@ std::string FSevens::ShowUserName(const std::string& secondButtonCaption)
     return {};
 }
 
-bool FSevens::TopTenLoad() { return ::TopTenLoad(g, mTopTen, *mMessenger); }
+bool FSevens::TopTenLoad()
+{
+    return AwaitDatabase([this] { return ::TopTenLoad(g, mTopTen, *mMessenger); });
+}
 
 bool FSevens::CheckTopTen()
 {
@@ -578,7 +582,10 @@ bool FSevens::CheckTopTen()
     });
 }
 
-bool FSevens::TopTenSave() { return ::TopTenSave(g, mTopTen, *mMessenger); }
+bool FSevens::TopTenSave()
+{
+    return AwaitDatabase([this] { return ::TopTenSave(g, mTopTen, *mMessenger); });
+}
 
 void FSevens::ShowTopTen() { ::ShowTopTen(g, *mMessenger, this); }
 

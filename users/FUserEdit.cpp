@@ -10,6 +10,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/Messages.h"
 #include "data/UserData.h"
+#include "dialogs/DatabaseWait.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/QtMessenger.h"
 #include "users/UserWidgets.h"
@@ -268,7 +269,7 @@ void FUserEdit::SaveUser()
     }
 
     CountingMessenger counted(mMessenger);
-    if (SaveEditedUser(mGlobal, mNewUser, counted)) {
+    if (AwaitDatabase([&] { return SaveEditedUser(mGlobal, mNewUser, counted); })) {
         mMessenger.MessageBox("User record saved!", "Saving User Information", MessageIcon::Exclamation);
         if (mCurUser.userid == kNewUserItem)
             AddUserItem(ToQString(mNewUser.name), mNewUser.userid);
@@ -293,7 +294,7 @@ void FUserEdit::DeleteSelectedUser()
     if (!AskYesNo(this, "Do you wish to delete\r\n" + mCurUser.name + " as a user?", "Delete User"))
         return;
 
-    const bool deleted = ::DeleteUser(mGlobal, mCurUser.userid, mMessenger);
+    const bool deleted = AwaitDatabase([&] { return ::DeleteUser(mGlobal, mCurUser.userid, mMessenger); });
     if (mGlobal.gbDBError) {
         UnloadAfterDatabaseFailure();
         return;

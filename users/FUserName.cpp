@@ -11,6 +11,7 @@
 #include "data/DatabaseAccess.h"
 #include "data/Messages.h"
 #include "data/UserData.h"
+#include "dialogs/DatabaseWait.h"
 #include "dialogs/DialogSupport.h"
 #include "dialogs/QtMessenger.h"
 #include "engine/SkillLevel.h"
@@ -273,7 +274,7 @@ void FUserName::cmdUserNameClick(int index)
     mGlobal.glUserID = mNewUser.userid;
     mGlobal.gUser = mNewUser;
     mGlobal.giSkillLevel = SkillLevelFromText(mNewUser.skilllevel);
-    UpdateDatabase(mGlobal, mMessenger);
+    AwaitDatabase([&] { UpdateDatabase(mGlobal, mMessenger); });
     msTag = "O";
     accept();
 }

@@ -9,6 +9,7 @@
 
 #include "data/Messages.h"
 #include "data/UserData.h"
+#include "dialogs/DatabaseWait.h"
 #include "engine/SkillLevel.h"
 
 namespace {
@@ -111,7 +112,7 @@ std::string RenameQuestion(const std::string& sOldName, const std::string& sNewN
 std::int32_t NewUserID(MGlobal& g, Messenger& messenger)
 {
     CountingMessenger counted(messenger);
-    const std::int32_t id = GetNextUserID(g, counted);
+    const std::int32_t id = AwaitDatabase([&] { return GetNextUserID(g, counted); });
     if (g.gbDBError)
         return 0;
     if (id <= 0) {

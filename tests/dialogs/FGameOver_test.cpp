@@ -59,7 +59,7 @@ struct Seen {
 std::string ShowAndAnswer(DatabaseFolder& folder, const Money& money, int button, Seen* seen = nullptr,
                           CuePlayer playCue = {})
 {
-    WhenModal([button, seen](QWidget* window) {
+    const ModalShownWatch watch([button, seen](QWidget* window) {
         if (window == nullptr)
             return;
         if (seen != nullptr) {
@@ -82,10 +82,7 @@ std::string ShowAndAnswer(DatabaseFolder& folder, const Money& money, int button
         else
             window->close();
     });
-    const std::string answer = ShowGameOver(folder.g, money, std::move(playCue), folder.messenger, nullptr);
-    // A window that never opened leaves the step waiting: it must not meet the next test's.
-    QCoreApplication::processEvents();
-    return answer;
+    return ShowGameOver(folder.g, money, std::move(playCue), folder.messenger, nullptr);
 }
 
 } // namespace
@@ -237,7 +234,7 @@ void FGameOverTest::cuePlaysHalfASecondAfterOpening()
     SetAlice(folder);
     std::vector<std::string> played;
     qint64 heardAfter = -1;
-    WhenModal([&](QWidget* window) {
+    const ModalShownWatch watch([&](QWidget* window) {
         if (window == nullptr)
             return;
         QElapsedTimer clock;

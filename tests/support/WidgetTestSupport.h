@@ -3,9 +3,11 @@
 // opens, and read what a window's labels say.
 
 #include <functional>
+#include <utility>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -32,6 +34,33 @@ inline void WhenModalOpens(std::function<void(QWidget*)> step)
             step(dialog);
     });
 }
+
+// Runs step with the next modal window once it is shown, for as long as the watch lives. Unlike
+// WhenModal it waits through the event loop turns taken while the window is made (database work
+// lets the window paint meanwhile); a window that never opens leaves the step unrun.
+class ModalShownWatch : public QObject {
+public:
+    explicit ModalShownWatch(std::function<void(QWidget*)> step)
+        : mStep(std::move(step))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Show && widget != nullptr && widget->isWindow() && widget->isModal()) {
+            qApp->removeEventFilter(this);
+            // The window's own loop takes over once the show is done.
+            QTimer::singleShot(0, this, [this] { mStep(QApplication::activeModalWidget()); });
+        }
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> mStep;
+};
 
 // Answers the next modal window, however many turns of the event loop it takes to open: read
 // looks at it, then it is closed.
