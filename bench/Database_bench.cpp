@@ -152,6 +152,41 @@ BENCHMARK(BM_GameEnd)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);
 
+// The clicks that only read, which run in place on the window's thread: the player dialog's
+// list, the user editor's list and one user's row, the top ten shown. max_ms is the slowest.
+void BM_ReadingClick(benchmark::State& state)
+{
+    GameEndSetUp game;
+    MGlobal& g = game.g;
+    double slowest = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        switch (state.range(0)) {
+        case 0:
+            benchmark::DoNotOptimize(GetPlayerData(g, game.messenger));
+            break;
+        case 1:
+            benchmark::DoNotOptimize(LoadUserList(g, game.messenger));
+            benchmark::DoNotOptimize(LoadUserForm(g, g.gUser.userid, game.messenger));
+            break;
+        default:
+            benchmark::DoNotOptimize(LoadList(g, game.messenger));
+            break;
+        }
+        slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    state.counters["max_ms"] = slowest;
+    if (game.messenger.shown != 0 || g.gbDBError)
+        state.SkipWithError("the database reported a failure");
+}
+BENCHMARK(BM_ReadingClick)
+    ->ArgName("click")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(30);
+
 // The whole end of a game (click 2 above) run the way the game runs it, on a worker while the
 // window's thread waits in its event loop. held_max_ms is the longest the window's thread went
 // without handling an event: from the click to the first event handled, or from the end of the
