@@ -101,6 +101,14 @@ int main(int argc, char** argv)
             tuning.winBonus = static_cast<int>(value);
         } else if (name == "walks") {
             tuning.walks = static_cast<int>(value);
+        } else if (name == "search") {
+            tuning.search = static_cast<int>(value);
+        } else if (name == "explore") {
+            tuning.explore = value;
+        } else if (name == "perdeal") {
+            tuning.playsPerDeal = static_cast<int>(value);
+        } else if (name == "rootall") {
+            tuning.rootAll = static_cast<int>(value);
         } else {
             std::fprintf(stderr, "unknown setting %s (playouts, steps, otherwise, bonus, walks)\n", argv[i]);
             return 2;

@@ -31,6 +31,14 @@ struct ExpertTuning {
     // Dollars a hand won is worth on top of the money it brings: far more than a hand's money, so
     // the Expert plays to go out first, which also brings it the most money in the long run.
     int winBonus = 10000;
+    // 0: every card played out on every deal; 1: a search tree over the hand's public history;
+    // 2: a search tree over the Expert's own choices only.
+    int search = 0;
+    double explore = 0.7;
+    // With the tree: every root card tried on every deal (1), or the root chosen by the tree (0).
+    int rootAll = 0;
+    // With the tree choosing the root: passes down the tree for each deal.
+    int playsPerDeal = 1;
 };
 
 // The Expert's settings and seed, for the whole program.
