@@ -1,5 +1,6 @@
 #include "opponents/ExpertChoice.h"
 
+#include "opponents/ExpertSearch.h"
 #include "opponents/HandSimulation.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ namespace {
 ExpertTuning gTuning;
 std::uint64_t gExpertSeed = 0x5EED5EED5EED5EEDull;
 
-constexpr int kSeats = kSeatCount;
 constexpr int kAnte = 5;
 
 SeatIndex NextSeat(SeatIndex seat) { return static_cast<SeatIndex>((seat + 1) & 3); }
@@ -83,13 +83,6 @@ double SeatLogLikelihood(const Knowledge &k, SeatIndex seat, Cards hand, double 
         likelihood *= otherwise / choices + (1 - otherwise) * hard;
     }
     return std::log(likelihood);
-}
-
-// The n-th card (from 0) of a set that holds more than n.
-CardIndex NthCard(Cards cards, int n) {
-    for (; n > 0; --n)
-        cards &= cards - 1;
-    return std::countr_zero(cards);
 }
 
 // Walks among the deals that agree with every pass, by swapping one card between two other
@@ -206,206 +199,6 @@ void DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, st
     }
 }
 
-// The seats' hands and the table part way through a hand the Expert plays in its head, and
-// the turns paid since the move began: the Expert's own, and the others' (which go to the pot).
-struct Position {
-    std::array<Cards, kSeats> hands{};
-    Cards down = 0;
-    int myPayments = 0;
-    int othersPayments = 0;
-};
-
-// What the hand brings `me` from the move on, once `winner` has gone out: the pot and the
-// others' cards when it is `me`, otherwise what `me` paid for passing and its cards left.
-int Settle(const Position &p, SeatIndex winner, SeatIndex me, int pot) {
-    if (winner != me)
-        return -kPayment * (p.myPayments + CountCards(p.hands[static_cast<std::size_t>(me)]));
-    int othersLeft = 0;
-    for (SeatIndex s = 0; s < kSeats; ++s)
-        othersLeft += s == me ? 0 : CountCards(p.hands[static_cast<std::size_t>(s)]);
-    return pot + kPayment * (p.othersPayments + othersLeft) + gTuning.winBonus;
-}
-
-// Plays the hand to its end from `next`'s turn, every seat choosing as Hard does.
-int PlayOut(Position p, SeatIndex next, SeatIndex me, int pot, Random &random) {
-    for (SeatIndex seat = next;; seat = NextSeat(seat)) {
-        Cards &hand = p.hands[static_cast<std::size_t>(seat)];
-        if (!(hand & Playable(p.down))) {
-            p.myPayments += seat == me;
-            p.othersPayments += seat != me;
-            continue;
-        }
-        const CardIndex card = HardCard(hand, p.down, random);
-        hand &= ~Bit(card);
-        p.down |= Bit(card);
-        if (hand == 0)
-            return Settle(p, seat, me, pot);
-    }
-}
-
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
-}
-
-// The tree of the Expert's search: nodes where it chooses, each with a child for every card it
-// has tried there, and under each card the points where it chooses next, one for each way the
-// others' turns in between went (or a single one when the tree follows only its own choices).
-struct Node {
-    std::uint64_t key = 0; // the card, or the hash of the turns in between
-    int firstChild = -1;
-    int nextSibling = -1;
-    int visits = 0;
-    int available = 0;
-    double total = 0;
-};
-
-class SearchTree {
-  public:
-    SearchTree(SeatIndex me, int pot, bool ownOnly, double explore)
-        : me_(me), pot_(pot), ownOnly_(ownOnly), explore_(explore) {
-        nodes_.reserve(4096);
-        nodes_.push_back(Node{});
-        scale_ = gTuning.winBonus > 0 ? gTuning.winBonus : 100;
-    }
-
-    // One pass down the tree with one deal, then a playout, and the result carried back up. At
-    // the root the card is `rootCard` when it is a card.
-    void Iterate(Position p, CardIndex rootCard, Random &random) {
-        std::array<int, 16> path{};
-        int length = 0;
-        int node = 0;
-        bool expanded = false;
-        int value = 0;
-        for (;;) {
-            Cards &mine = p.hands[static_cast<std::size_t>(me_)];
-            const Cards legal = mine & Playable(p.down);
-            int chosen = -1;
-            Cards tried = 0;
-            double bestScore = -1e300;
-            for (int c = nodes_[static_cast<std::size_t>(node)].firstChild; c >= 0; c = nodes_[static_cast<std::size_t>(c)].nextSibling) {
-                Node &child = nodes_[static_cast<std::size_t>(c)];
-                const Cards bit = Bit(static_cast<CardIndex>(child.key));
-                if (!(legal & bit))
-                    continue;
-                tried |= bit;
-                ++child.available;
-                if (node == 0 && IsCard(rootCard)) {
-                    chosen = static_cast<CardIndex>(child.key) == rootCard ? c : chosen;
-                    continue;
-                }
-                const double score = child.total / child.visits +
-                                     explore_ * std::sqrt(std::log(static_cast<double>(child.available)) / child.visits);
-                if (score > bestScore) {
-                    bestScore = score;
-                    chosen = c;
-                }
-            }
-            const Cards untried = legal & ~tried;
-            if (node == 0 && IsCard(rootCard)) {
-                if (chosen < 0) {
-                    chosen = AddChild(node, static_cast<std::uint64_t>(rootCard));
-                    expanded = true;
-                }
-            } else if (untried) {
-                const CardIndex card = NthCard(untried, static_cast<int>(random.Below(static_cast<std::uint32_t>(CountCards(untried)))));
-                chosen = AddChild(node, static_cast<std::uint64_t>(card));
-                expanded = true;
-            }
-            path[static_cast<std::size_t>(length++)] = chosen;
-            const Cards bit = Bit(static_cast<CardIndex>(nodes_[static_cast<std::size_t>(chosen)].key));
-            mine &= ~bit;
-            p.down |= bit;
-            if (mine == 0) {
-                value = Settle(p, me_, me_, pot_);
-                break;
-            }
-            if (expanded) {
-                value = PlayOut(p, NextSeat(me_), me_, pot_, random);
-                break;
-            }
-            // The others' turns and the Expert's forced ones, up to its next choice.
-            std::uint64_t hash = 0;
-            bool over = false;
-            for (SeatIndex seat = NextSeat(me_);; seat = NextSeat(seat)) {
-                Cards &hand = p.hands[static_cast<std::size_t>(seat)];
-                const Cards playable = hand & Playable(p.down);
-                if (seat == me_ && CountCards(playable) >= 2)
-                    break;
-                if (!playable) {
-                    p.myPayments += seat == me_;
-                    p.othersPayments += seat != me_;
-                    hash = Mix(hash, static_cast<std::uint64_t>(seat) * 64 + 63);
-                    continue;
-                }
-                const CardIndex card = seat == me_ ? std::countr_zero(playable) : HardCard(hand, p.down, random);
-                hand &= ~Bit(card);
-                p.down |= Bit(card);
-                hash = Mix(hash, static_cast<std::uint64_t>(seat) * 64 + static_cast<std::uint64_t>(card));
-                if (hand == 0) {
-                    value = Settle(p, seat, me_, pot_);
-                    over = true;
-                    break;
-                }
-            }
-            if (over)
-                break;
-            const std::uint64_t key = ownOnly_ ? 0 : hash;
-            int next = -1;
-            for (int c = nodes_[static_cast<std::size_t>(chosen)].firstChild; c >= 0 && next < 0; c = nodes_[static_cast<std::size_t>(c)].nextSibling)
-                next = nodes_[static_cast<std::size_t>(c)].key == key ? c : next;
-            node = next >= 0 ? next : AddChild(chosen, key);
-            if (length == static_cast<int>(path.size())) {
-                value = PlayOut(p, me_, me_, pot_, random);
-                break;
-            }
-        }
-        const double reward = static_cast<double>(value) / scale_;
-        for (int i = 0; i < length; ++i) {
-            Node &n = nodes_[static_cast<std::size_t>(path[static_cast<std::size_t>(i)])];
-            ++n.visits;
-            n.total += reward;
-        }
-    }
-
-    // The root's card tried most often, the better total between two tried as often.
-    CardIndex Best(bool byTotal) const {
-        int best = -1;
-        for (int c = nodes_[0].firstChild; c >= 0; c = nodes_[static_cast<std::size_t>(c)].nextSibling) {
-            const Node &n = nodes_[static_cast<std::size_t>(c)];
-            if (best < 0) {
-                best = c;
-                continue;
-            }
-            const Node &b = nodes_[static_cast<std::size_t>(best)];
-            const bool better = byTotal ? n.total > b.total
-                                        : (n.visits > b.visits || (n.visits == b.visits && n.total > b.total));
-            best = better ? c : best;
-        }
-        return static_cast<CardIndex>(nodes_[static_cast<std::size_t>(best)].key);
-    }
-
-  private:
-    int AddChild(int parent, std::uint64_t key) {
-        Node n;
-        n.key = key;
-        n.available = 1;
-        n.nextSibling = nodes_[static_cast<std::size_t>(parent)].firstChild;
-        nodes_.push_back(n);
-        const int index = static_cast<int>(nodes_.size()) - 1;
-        nodes_[static_cast<std::size_t>(parent)].firstChild = index;
-        return index;
-    }
-
-    std::vector<Node> nodes_;
-    SeatIndex me_;
-    int pot_;
-    bool ownOnly_;
-    double explore_;
-    double scale_ = 1;
-};
-
-
 } // namespace
 
 ExpertTuning &ExpertSettings() { return gTuning; }
@@ -438,12 +231,13 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
 
     // One agreeing deal to start from, then a walk through the deals that explain the others'
     // plays; a deal every few steps is played out.
+    const HandValue value{me, k.pot, gTuning.winBonus};
     const bool searching = gTuning.search != 0;
     const int perDeal = std::max(1, gTuning.playsPerDeal);
-    const int deals = std::max(1, searching && !gTuning.rootAll ? gTuning.playouts / perDeal : gTuning.playouts / moveCount);
+    const int deals = std::max(1, searching ? gTuning.playouts / (perDeal * (gTuning.rootAll ? moveCount : 1)) : gTuning.playouts / moveCount);
     std::optional<SearchTree> tree;
     if (searching)
-        tree.emplace(me, k.pot, gTuning.search == 2, gTuning.explore);
+        tree.emplace(value, gTuning.search == 2, gTuning.explore);
     std::array<Cards, kSeats> start{};
     DealUnseen(k, me, mine, random, start);
     DealWalk walk(k, me, start, gTuning.otherwise);
@@ -468,10 +262,12 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
             p.down = k.down;
             if (gTuning.rootAll) {
                 // Every card meets the same deal and the same chances.
-                const std::uint64_t playoutSeed = random.Next();
-                for (int m = 0; m < moveCount; ++m) {
-                    Random playout(playoutSeed);
-                    tree->Iterate(p, moves[static_cast<std::size_t>(m)], playout);
+                for (int r = 0; r < perDeal; ++r) {
+                    const std::uint64_t playoutSeed = random.Next();
+                    for (int m = 0; m < moveCount; ++m) {
+                        Random playout(playoutSeed);
+                        tree->Iterate(p, moves[static_cast<std::size_t>(m)], playout);
+                    }
                 }
             } else {
                 for (int r = 0; r < perDeal; ++r)
@@ -488,8 +284,8 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
             p.down = k.down | Bit(card);
             Random playout(playoutSeed);
             total[static_cast<std::size_t>(m)] += p.hands[static_cast<std::size_t>(me)] == 0
-                                                      ? Settle(p, me, me, k.pot)
-                                                      : PlayOut(p, NextSeat(me), me, k.pot, playout);
+                                                      ? value.Settle(p, me)
+                                                      : PlayOut(p, NextSeat(me), value, playout);
         }
     }
     if (tree)
