@@ -8,6 +8,17 @@ namespace {
 
 SeatIndex NextSeat(SeatIndex seat) { return static_cast<SeatIndex>((seat + 1) & 3); }
 
+// The natural logarithm of n, from a table for the counts a move's search reaches.
+double Log(int n) {
+    static const std::vector<double> table = [] {
+        std::vector<double> logs(1 << 16);
+        for (std::size_t i = 1; i < logs.size(); ++i)
+            logs[i] = std::log(static_cast<double>(i));
+        return logs;
+    }();
+    return n < static_cast<int>(table.size()) ? table[static_cast<std::size_t>(n)] : std::log(static_cast<double>(n));
+}
+
 } // namespace
 
 int HandValue::Settle(const Position &p, SeatIndex winner) const {
@@ -119,7 +130,7 @@ int SearchTree::Choose(int node, Cards legal, CardIndex forced, bool &expanded, 
             continue;
         }
         const double score = child.total / child.visits +
-                             explore_ * std::sqrt(std::log(static_cast<double>(child.available)) / child.visits);
+                             explore_ * std::sqrt(Log(child.available) / child.visits);
         if (score > bestScore) {
             bestScore = score;
             chosen = c;

@@ -161,6 +161,10 @@ inline HardTies FindHardTies(Cards hand, Cards down) {
 }
 
 inline CardIndex HardCard(Cards hand, Cards down, Random &random) {
+    // Most turns late in a hand offer one card, which needs no score unless it is a Seven.
+    const Cards playable = hand & Playable(down);
+    if (!(playable & (playable - 1)) && !(playable & kSevens))
+        return std::countr_zero(playable);
     const HardTies ties = FindHardTies(hand, down);
     return ties.count == 1 ? ties.cards[0] : ties.cards[random.Below(static_cast<std::uint32_t>(ties.count))];
 }
