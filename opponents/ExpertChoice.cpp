@@ -1,3 +1,6 @@
+// The Expert's move: what the record tells about the unseen cards, the deals that agree with
+// it, and the hands played out on them from each card the Expert could lay.
+
 #include "opponents/ExpertChoice.h"
 
 #include "opponents/ExpertSearch.h"
@@ -230,7 +233,7 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     std::array<long, 8> total{};
 
     // One agreeing deal to start from, then a walk through the deals that explain the others'
-    // plays; a deal every few steps is played out.
+    // plays; on a deal every few steps, every card is played out.
     const HandValue value{me, k.pot, gTuning.winBonus};
     const bool searching = gTuning.search != 0;
     const int perDeal = std::max(1, gTuning.playsPerDeal);
