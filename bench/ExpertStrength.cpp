@@ -4,9 +4,10 @@
 //
 //   sevens_expert_strength [hands] [user level] [opponents' level] [seed] [setting=value]...
 //
-// The settings are the Expert's: playouts, steps, otherwise, bonus, walks. With EXPERT_PER_HAND
-// set to a file name it writes each hand there too (1 when won, the net dollars): two settings
-// played from the same seed meet the same deals, so their hands can be compared pair by pair.
+// The settings are the Expert's: playouts, steps, otherwise, bonus, walks, search, explore,
+// rootall, perdeal. With EXPERT_PER_HAND set to a file name it writes each hand there too (1 when
+// won, the net dollars): two settings played from the same seed meet the same deals, so their
+// hands can be compared pair by pair.
 
 #include "engine/headless/HeadlessGame.h"
 #include "opponents/ExpertChoice.h"
@@ -110,7 +111,7 @@ int main(int argc, char** argv)
         } else if (name == "rootall") {
             tuning.rootAll = static_cast<int>(value);
         } else {
-            std::fprintf(stderr, "unknown setting %s (playouts, steps, otherwise, bonus, walks)\n", argv[i]);
+            std::fprintf(stderr, "unknown setting %s (playouts, steps, otherwise, bonus, walks, search, explore, rootall, perdeal)\n", argv[i]);
             return 2;
         }
     }
