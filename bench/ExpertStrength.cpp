@@ -106,8 +106,6 @@ int main(int argc, char** argv)
             tuning.search = static_cast<int>(value);
         } else if (name == "explore") {
             tuning.explore = value;
-        } else if (name == "widen") {
-            tuning.widen = static_cast<int>(value);
         } else if (name == "perdeal") {
             tuning.playsPerDeal = static_cast<int>(value);
         } else if (name == "rootall") {

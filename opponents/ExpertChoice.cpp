@@ -240,7 +240,7 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     const int deals = std::max(1, searching ? gTuning.playouts / (perDeal * (gTuning.rootAll ? moveCount : 1)) : gTuning.playouts / moveCount);
     std::optional<SearchTree> tree;
     if (searching)
-        tree.emplace(value, gTuning.search == 2, gTuning.explore, gTuning.widen);
+        tree.emplace(value, gTuning.search == 2, gTuning.explore);
     std::array<Cards, kSeats> start{};
     DealUnseen(k, me, mine, random, start);
     DealWalk walk(k, me, start, gTuning.otherwise);

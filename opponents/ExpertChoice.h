@@ -43,8 +43,6 @@ struct ExpertTuning {
     int rootAll = 1;
     // With the tree: passes down it for each deal (each trying every card when rootAll is 1).
     int playsPerDeal = 1;
-    // With the tree: times a point of choice is passed following Hard's choice before others.
-    int widen = 0;
 };
 
 // The Expert's settings and seed, for the whole program.

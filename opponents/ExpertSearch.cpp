@@ -46,8 +46,8 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random) 
     }
 }
 
-SearchTree::SearchTree(const HandValue &value, bool ownChoicesOnly, double explore, int widen)
-    : value_(value), ownChoicesOnly_(ownChoicesOnly), explore_(explore), widen_(widen),
+SearchTree::SearchTree(const HandValue &value, bool ownChoicesOnly, double explore)
+    : value_(value), ownChoicesOnly_(ownChoicesOnly), explore_(explore),
       // Rewards near 0 to 1 for the exploration bonus: a hand won is worth about 1.
       scale_(value.winBonus > 0 ? value.winBonus : 100) {
     nodes_.reserve(4096);
@@ -63,7 +63,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
     bool expanded = false;
     int result = 0;
     for (;;) {
-        const int chosen = Choose(node, mine, p.down, node == 0 ? rootCard : -1, expanded, random);
+        const int chosen = Choose(node, mine & Playable(p.down), node == 0 ? rootCard : -1, expanded, random);
         path[static_cast<std::size_t>(length++)] = chosen;
         const Cards bit = Bit(static_cast<CardIndex>(nodes_[static_cast<std::size_t>(chosen)].key));
         mine &= ~bit;
@@ -114,16 +114,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
 // The card to lay at `node` among the `legal` ones: `forced` when it is a card, else a card not
 // tried there yet (once a pass), else the best by UCB1. Every tried card this deal allows counts
 // one more time it could have been chosen.
-int SearchTree::Choose(int node, Cards hand, Cards down, CardIndex forced, bool &expanded, Random &random) {
-    Cards legal = hand & Playable(down);
-    // A point passed only a few times follows Hard's choice, as the playouts do.
-    if (!IsCard(forced) && nodes_[static_cast<std::size_t>(node)].visits++ < widen_) {
-        const HardTies ties = FindHardTies(hand, down);
-        Cards hard = 0;
-        for (int i = 0; i < ties.count; ++i)
-            hard |= Bit(ties.cards[static_cast<std::size_t>(i)]);
-        legal &= hard;
-    }
+int SearchTree::Choose(int node, Cards legal, CardIndex forced, bool &expanded, Random &random) {
     int chosen = -1;
     Cards tried = 0;
     double bestScore = -1e300;

@@ -45,7 +45,7 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random);
 class SearchTree {
   public:
     // For the seat of `value`, whose turn it is, with at least one card it can lay.
-    SearchTree(const HandValue &value, bool ownChoicesOnly, double explore, int widen = 0);
+    SearchTree(const HandValue &value, bool ownChoicesOnly, double explore);
 
     // One pass down the tree with one deal (`p`, the table as it is now), then a playout, and
     // the result carried back up. At the root the card is `rootCard` when it is a card.
@@ -71,7 +71,7 @@ class SearchTree {
         int node = -1;
     };
 
-    int Choose(int node, Cards hand, Cards down, CardIndex forced, bool &expanded, Random &random);
+    int Choose(int node, Cards legal, CardIndex rootCard, bool &expanded, Random &random);
     int NextChoice(int card, std::uint64_t turns);
     void Grow();
     int AddChild(int parent, std::uint64_t key);
@@ -82,7 +82,6 @@ class SearchTree {
     HandValue value_;
     bool ownChoicesOnly_;
     double explore_;
-    int widen_;
     double scale_;
 };
 
