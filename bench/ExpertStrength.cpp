@@ -4,9 +4,10 @@
 //
 //   sevens_expert_strength [hands] [user level] [opponents' level] [seed] [setting=value]...
 //
-// The settings are the Expert's: playouts, steps, otherwise, bonus, walks. With EXPERT_PER_HAND
-// set to a file name it writes each hand there too (1 when won, the net dollars): two settings
-// played from the same seed meet the same deals, so their hands can be compared pair by pair.
+// The settings are the Expert's: playouts, steps, otherwise, bonus, walks, search, explore,
+// rootall, perdeal. With EXPERT_PER_HAND set to a file name it writes each hand there too (1 when
+// won, the net dollars): two settings played from the same seed meet the same deals, so their
+// hands can be compared pair by pair.
 
 #include "engine/headless/HeadlessGame.h"
 #include "opponents/ExpertChoice.h"
@@ -101,8 +102,16 @@ int main(int argc, char** argv)
             tuning.winBonus = static_cast<int>(value);
         } else if (name == "walks") {
             tuning.walks = static_cast<int>(value);
+        } else if (name == "search") {
+            tuning.search = static_cast<int>(value);
+        } else if (name == "explore") {
+            tuning.explore = value;
+        } else if (name == "perdeal") {
+            tuning.playsPerDeal = static_cast<int>(value);
+        } else if (name == "rootall") {
+            tuning.rootAll = static_cast<int>(value);
         } else {
-            std::fprintf(stderr, "unknown setting %s (playouts, steps, otherwise, bonus, walks)\n", argv[i]);
+            std::fprintf(stderr, "unknown setting %s (playouts, steps, otherwise, bonus, walks, search, explore, rootall, perdeal)\n", argv[i]);
             return 2;
         }
     }

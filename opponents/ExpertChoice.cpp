@@ -1,10 +1,15 @@
+// The Expert's move: what the record tells about the unseen cards, the deals that agree with
+// it, and the hands played out on them from each card the Expert could lay.
+
 #include "opponents/ExpertChoice.h"
 
+#include "opponents/ExpertSearch.h"
 #include "opponents/HandSimulation.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace handsim;
@@ -14,7 +19,6 @@ namespace {
 ExpertTuning gTuning;
 std::uint64_t gExpertSeed = 0x5EED5EED5EED5EEDull;
 
-constexpr int kSeats = kSeatCount;
 constexpr int kAnte = 5;
 
 SeatIndex NextSeat(SeatIndex seat) { return static_cast<SeatIndex>((seat + 1) & 3); }
@@ -82,13 +86,6 @@ double SeatLogLikelihood(const Knowledge &k, SeatIndex seat, Cards hand, double 
         likelihood *= otherwise / choices + (1 - otherwise) * hard;
     }
     return std::log(likelihood);
-}
-
-// The n-th card (from 0) of a set that holds more than n.
-CardIndex NthCard(Cards cards, int n) {
-    for (; n > 0; --n)
-        cards &= cards - 1;
-    return std::countr_zero(cards);
 }
 
 // Walks among the deals that agree with every pass, by swapping one card between two other
@@ -205,39 +202,6 @@ void DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, st
     }
 }
 
-// Plays the hand to its end from `next`'s turn, every seat choosing as Hard does, and returns
-// what the hand brings `me` from here on: the pot and the others' cards when it goes out first,
-// otherwise what it pays for passing and for the cards it is left with.
-int PlayOut(std::array<Cards, kSeats> hands, Cards down, SeatIndex next, SeatIndex me, int pot, Random &random) {
-    int myPayments = 0;
-    int othersPayments = 0;
-    for (SeatIndex seat = next;; seat = NextSeat(seat)) {
-        Cards &hand = hands[static_cast<std::size_t>(seat)];
-        if (!(hand & Playable(down))) {
-            myPayments += seat == me;
-            othersPayments += seat != me;
-            continue;
-        }
-        const CardIndex card = HardCard(hand, down, random);
-        hand &= ~Bit(card);
-        down |= Bit(card);
-        if (hand == 0) {
-            if (seat == me) {
-                int othersLeft = 0;
-                for (SeatIndex s = 0; s < kSeats; ++s)
-                    othersLeft += s == me ? 0 : CountCards(hands[static_cast<std::size_t>(s)]);
-                return pot + kPayment * (othersPayments + othersLeft) + gTuning.winBonus;
-            }
-            return -kPayment * (myPayments + CountCards(hands[static_cast<std::size_t>(me)]));
-        }
-    }
-}
-
-std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
-    h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2);
-    return h;
-}
-
 } // namespace
 
 ExpertTuning &ExpertSettings() { return gTuning; }
@@ -269,8 +233,14 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     std::array<long, 8> total{};
 
     // One agreeing deal to start from, then a walk through the deals that explain the others'
-    // plays; a deal every few steps is played out.
-    const int deals = std::max(1, gTuning.playouts / moveCount);
+    // plays; on a deal every few steps, every card is played out.
+    const HandValue value{me, k.pot, gTuning.winBonus};
+    const bool searching = gTuning.search != 0;
+    const int perDeal = std::max(1, gTuning.playsPerDeal);
+    const int deals = std::max(1, searching ? gTuning.playouts / (perDeal * (gTuning.rootAll ? moveCount : 1)) : gTuning.playouts / moveCount);
+    std::optional<SearchTree> tree;
+    if (searching)
+        tree.emplace(value, gTuning.search == 2, gTuning.explore);
     std::array<Cards, kSeats> start{};
     DealUnseen(k, me, mine, random, start);
     DealWalk walk(k, me, start, gTuning.otherwise);
@@ -289,24 +259,40 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
         for (int i = 0; i < steps; ++i)
             walk.Step(random);
         const std::array<Cards, kSeats> hands = steps > 0 ? walk.Hands() : (DealUnseen(k, me, mine, random, start), start);
+        if (tree) {
+            Position p;
+            p.hands = hands;
+            p.down = k.down;
+            if (gTuning.rootAll) {
+                // Every card meets the same deal and the same chances.
+                for (int r = 0; r < perDeal; ++r) {
+                    const std::uint64_t playoutSeed = random.Next();
+                    for (int m = 0; m < moveCount; ++m) {
+                        Random playout(playoutSeed);
+                        tree->Iterate(p, moves[static_cast<std::size_t>(m)], playout);
+                    }
+                }
+            } else {
+                for (int r = 0; r < perDeal; ++r)
+                    tree->Iterate(p, -1, random);
+            }
+            continue;
+        }
         const std::uint64_t playoutSeed = random.Next();
         for (int m = 0; m < moveCount; ++m) {
             const CardIndex card = moves[static_cast<std::size_t>(m)];
-            std::array<Cards, kSeats> after = hands;
-            after[static_cast<std::size_t>(me)] &= ~Bit(card);
+            Position p;
+            p.hands = hands;
+            p.hands[static_cast<std::size_t>(me)] &= ~Bit(card);
+            p.down = k.down | Bit(card);
             Random playout(playoutSeed);
-            int value = 0;
-            if (after[static_cast<std::size_t>(me)] == 0) {
-                int othersLeft = 0;
-                for (SeatIndex s = 0; s < kSeats; ++s)
-                    othersLeft += s == me ? 0 : CountCards(after[static_cast<std::size_t>(s)]);
-                value = k.pot + kPayment * othersLeft + gTuning.winBonus;
-            } else {
-                value = PlayOut(after, k.down | Bit(card), NextSeat(me), me, k.pot, playout);
-            }
-            total[static_cast<std::size_t>(m)] += value;
+            total[static_cast<std::size_t>(m)] += p.hands[static_cast<std::size_t>(me)] == 0
+                                                      ? value.Settle(p, me)
+                                                      : PlayOut(p, NextSeat(me), value, playout);
         }
     }
+    if (tree)
+        return tree->Best(gTuning.rootAll != 0);
     int best = 0;
     for (int m = 1; m < moveCount; ++m)
         best = total[static_cast<std::size_t>(m)] > total[static_cast<std::size_t>(best)] ? m : best;

@@ -4,8 +4,10 @@
 // turns in which a seat paid the pot it learns which cards that seat cannot hold; from the cards
 // the others laid it learns which hands make those plays likely, taking each seat to choose
 // mostly as Hard does. It walks through deals of the unseen cards that agree with all of this,
-// plays each deal to the end of the hand for each card it could lay, and lays the card that
-// wins the hand most often, money deciding between cards that win about as often.
+// and on each deal tries every card it could lay: it searches the rest of the hand with a tree
+// of its own later choices (ExpertSearch.h), the others laying what Hard would lay in that deal.
+// It lays the card that wins the hand most often, money deciding between cards that win about
+// as often.
 //
 // Its chances come from its own generator, seeded from its seed, the hand and the record, so the
 // same position with the same seed gives the same card; it never draws from the opponents'
@@ -31,6 +33,16 @@ struct ExpertTuning {
     // Dollars a hand won is worth on top of the money it brings: far more than a hand's money, so
     // the Expert plays to go out first, which also brings it the most money in the long run.
     int winBonus = 10000;
+    // How the hands are played out: 0, every seat as Hard after the Expert's card; 1, with the
+    // search tree of the Expert's later choices, which tells apart the ways the others' turns
+    // went; 2, with a tree that follows only the Expert's own choices.
+    int search = 1;
+    // The weight of the tree's bonus for cards tried less often, a hand won counting about 1.
+    double explore = 0.7;
+    // With the tree: every card tried on every deal (1), or the tree choosing the card to try (0).
+    int rootAll = 1;
+    // With the tree: passes down it for each deal (each trying every card when rootAll is 1).
+    int playsPerDeal = 1;
 };
 
 // The Expert's settings and seed, for the whole program.

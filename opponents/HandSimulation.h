@@ -56,6 +56,18 @@ constexpr Cards BelowRuns(Cards down) { return LowestOfSuits(down) >> 4; }
 constexpr Cards AboveRuns(Cards down) { return (HighestOfSuits(down) << 4) & kAllCards; }
 constexpr Cards Playable(Cards down) { return (BelowRuns(down) | AboveRuns(down) | (kSevens & ~down)) & ~down; }
 
+// The n-th card (from 0) of a set that holds more than n.
+inline CardIndex NthCard(Cards cards, int n) {
+    for (; n > 0; --n)
+        cards &= cards - 1;
+    return std::countr_zero(cards);
+}
+
+// Folds a value into a running hash, for seeds and for runs of turns.
+constexpr std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    return h ^ (v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2));
+}
+
 // A small fast generator for the Expert's own chances (xoshiro256**), seeded by splitmix64. It
 // is not the opponents' generator and never touches it.
 class Random {
@@ -149,6 +161,10 @@ inline HardTies FindHardTies(Cards hand, Cards down) {
 }
 
 inline CardIndex HardCard(Cards hand, Cards down, Random &random) {
+    // Most turns late in a hand offer one card, which needs no score unless it is a Seven.
+    const Cards playable = hand & Playable(down);
+    if (!(playable & (playable - 1)) && !(playable & kSevens))
+        return std::countr_zero(playable);
     const HardTies ties = FindHardTies(hand, down);
     return ties.count == 1 ? ties.cards[0] : ties.cards[random.Below(static_cast<std::uint32_t>(ties.count))];
 }
