@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -78,25 +79,33 @@ QImage FeltPicture(QSize size, QPointF origin, double scale)
     QImage image(width, height, QImage::Format_RGB32);
     const double cx = origin.x() + kWidth / 2.0 * scale, cy = origin.y() + kHeight * 0.45 * scale;
     const double reach = std::hypot(kWidth / 2.0, kHeight - kHeight * 0.45) * scale;
+    const int centreRed = centre.red(), centreGreen = centre.green(), centreBlue = centre.blue();
+    const int rimRed = rim.red(), rimGreen = rim.green(), rimBlue = rim.blue();
+    std::array<const double *, kRows> rows{};
     for (int y = 0; y < height; ++y) {
         makeRowsTo(y + kReach);
         const int top = std::max(0, y - kReach), bottom = std::min(height - 1, y + kReach);
+        int rowCount = 0;
+        for (int sy = top; sy <= bottom; ++sy)
+            rows[static_cast<std::size_t>(rowCount++)] = rowOf(across, sy);
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         const double *g = rowOf(grain, y);
         for (int x = 0; x < width; ++x) {
             double sum = 0;
-            for (int sy = top; sy <= bottom; ++sy)
-                sum += rowOf(across, sy)[x];
-            const int count = (bottom - top + 1) * (std::min(width - 1, x + kReach) - std::max(0, x - kReach) + 1);
+            for (int r = 0; r < rowCount; ++r)
+                sum += rows[static_cast<std::size_t>(r)][x];
+            const int count = rowCount * (std::min(width - 1, x + kReach) - std::max(0, x - kReach) + 1);
             const double dx = x - cx, dy = y - cy;
             double t = std::min(std::sqrt(dx * dx + dy * dy) / reach, 1.0);
             t = t * t * (3 - 2 * t); // smooth towards the rim
             const double felt = 3.0 * g[x] + 9.0 * (sum / count);
+            // A channel here is never below the rim's darkest less the grain's reach (17 - 12),
+            // so adding a half and cutting off the fraction rounds exactly as lround does, without
+            // a library call for each of the millions of channels of a large window.
             auto channel = [&](int a, int b) {
-                return std::clamp(static_cast<int>(std::lround(a + (b - a) * t + felt)), 0, 255);
+                return std::clamp(static_cast<int>(a + (b - a) * t + felt + 0.5), 0, 255);
             };
-            line[x] = qRgb(channel(centre.red(), rim.red()), channel(centre.green(), rim.green()),
-                           channel(centre.blue(), rim.blue()));
+            line[x] = qRgb(channel(centreRed, rimRed), channel(centreGreen, rimGreen), channel(centreBlue, rimBlue));
         }
     }
 
