@@ -114,35 +114,54 @@ struct GameEndSetUp {
     std::int16_t score = 200;
 };
 
-// The database work of one click at the end of a game: 0, the game-over dialog's load (the
-// user's totals, then the standings); 1, the top ten after the answer (load, enter the
-// winner, store); 2, both. Each routine opens the file afresh, as the game does. max_ms is the
-// slowest single click.
-void BM_GameEnd(benchmark::State& state)
+// A run in which the database reported a failure measured nothing worth reading.
+void SkipOnFailure(benchmark::State& state, const GameEndSetUp& game)
 {
-    GameEndSetUp game;
+    if (game.messenger.shown != 0 || game.g.gbDBError)
+        state.SkipWithError("the database reported a failure");
+}
+
+// The database work at the end of a game: the game-over dialog's load (the user's totals, then
+// the standings) when load is set, the top ten after the answer (load, enter the winner, store)
+// when topTen is. Each routine opens the file afresh, as the game does.
+void GameEndWork(GameEndSetUp& game, bool load, bool topTen)
+{
     MGlobal& g = game.g;
-    const bool load = state.range(0) != 1;
-    const bool topTen = state.range(0) != 0;
+    if (load) {
+        ++g.gUser.numgames;
+        SaveUserData(g, game.messenger);
+        GetStandings(g, {100, 150, 50, ++game.score}, game.messenger);
+    }
+    if (topTen) {
+        g.gStandings[0].Funds = ++game.score;
+        TopTenLoad(g, game.list, game.messenger);
+        CheckTopTen(g, game.list, {});
+        TopTenSave(g, game.list, game.messenger);
+    }
+}
+
+// Runs click once an iteration on the window's thread, as it is; max_ms is the slowest single
+// click.
+template <typename Click> void TimeClicks(benchmark::State& state, GameEndSetUp& game, Click click)
+{
     double slowest = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        if (load) {
-            ++g.gUser.numgames;
-            SaveUserData(g, game.messenger);
-            GetStandings(g, {100, 150, 50, ++game.score}, game.messenger);
-        }
-        if (topTen) {
-            g.gStandings[0].Funds = ++game.score;
-            TopTenLoad(g, game.list, game.messenger);
-            CheckTopTen(g, game.list, {});
-            TopTenSave(g, game.list, game.messenger);
-        }
+        click();
         slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
     }
     state.counters["max_ms"] = slowest;
-    if (game.messenger.shown != 0 || g.gbDBError)
-        state.SkipWithError("the database reported a failure");
+    SkipOnFailure(state, game);
+}
+
+// The database work of one click at the end of a game: 0, the game-over dialog's load; 1, the
+// top ten after the answer; 2, both.
+void BM_GameEnd(benchmark::State& state)
+{
+    GameEndSetUp game;
+    const bool load = state.range(0) != 1;
+    const bool topTen = state.range(0) != 0;
+    TimeClicks(state, game, [&] { GameEndWork(game, load, topTen); });
 }
 BENCHMARK(BM_GameEnd)
     ->ArgName("click")
@@ -158,9 +177,7 @@ void BM_ReadingClick(benchmark::State& state)
 {
     GameEndSetUp game;
     MGlobal& g = game.g;
-    double slowest = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    TimeClicks(state, game, [&] {
         switch (state.range(0)) {
         case 0:
             benchmark::DoNotOptimize(GetPlayerData(g, game.messenger));
@@ -173,11 +190,7 @@ void BM_ReadingClick(benchmark::State& state)
             benchmark::DoNotOptimize(LoadList(g, game.messenger));
             break;
         }
-        slowest = std::max(slowest, Milliseconds(std::chrono::steady_clock::now() - start));
-    }
-    state.counters["max_ms"] = slowest;
-    if (game.messenger.shown != 0 || g.gbDBError)
-        state.SkipWithError("the database reported a failure");
+    });
 }
 BENCHMARK(BM_ReadingClick)
     ->ArgName("click")
@@ -199,7 +212,6 @@ void BM_GameEndWindowHeld(benchmark::State& state)
     static QCoreApplication app(argc, argv);
 
     GameEndSetUp game;
-    MGlobal& g = game.g;
     double held = 0;
     std::vector<double> work;
     for (auto _ : state) {
@@ -211,13 +223,7 @@ void BM_GameEndWindowHeld(benchmark::State& state)
         QTimer::singleShot(0, [&] { firstEvent = Clock::now(); });
         AwaitDatabase([&] {
             workStart = Clock::now();
-            ++g.gUser.numgames;
-            SaveUserData(g, game.messenger);
-            GetStandings(g, {100, 150, 50, ++game.score}, game.messenger);
-            g.gStandings[0].Funds = game.score;
-            TopTenLoad(g, game.list, game.messenger);
-            CheckTopTen(g, game.list, {});
-            TopTenSave(g, game.list, game.messenger);
+            GameEndWork(game, true, true);
             workEnd = Clock::now();
         });
         const auto back = Clock::now();
@@ -230,8 +236,7 @@ void BM_GameEndWindowHeld(benchmark::State& state)
     state.counters["held_max_ms"] = held;
     state.counters["work_ms"] = work[work.size() / 2];
     state.counters["work_max_ms"] = work.back();
-    if (game.messenger.shown != 0 || g.gbDBError)
-        state.SkipWithError("the database reported a failure");
+    SkipOnFailure(state, game);
 }
 BENCHMARK(BM_GameEndWindowHeld)->Unit(benchmark::kMillisecond)->Iterations(30);
 

@@ -13,6 +13,7 @@
 #include "opponents/ExpertChoice.h"
 
 #include <algorithm>
+#include <iterator>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -67,6 +68,23 @@ private:
     Clock::time_point mStart;
 };
 
+// The Expert's settings by the names the command line gives them.
+struct Setting {
+    const char* name;
+    void (*set)(ExpertTuning&, double);
+};
+constexpr Setting kSettings[] = {
+    {"playouts", [](ExpertTuning& t, double v) { t.playouts = static_cast<int>(v); }},
+    {"steps", [](ExpertTuning& t, double v) { t.stepsPerDeal = static_cast<int>(v); }},
+    {"otherwise", [](ExpertTuning& t, double v) { t.otherwise = v; }},
+    {"bonus", [](ExpertTuning& t, double v) { t.winBonus = static_cast<int>(v); }},
+    {"walks", [](ExpertTuning& t, double v) { t.walks = static_cast<int>(v); }},
+    {"search", [](ExpertTuning& t, double v) { t.search = static_cast<int>(v); }},
+    {"explore", [](ExpertTuning& t, double v) { t.explore = v; }},
+    {"rootall", [](ExpertTuning& t, double v) { t.rootAll = static_cast<int>(v); }},
+    {"perdeal", [](ExpertTuning& t, double v) { t.playsPerDeal = static_cast<int>(v); }},
+};
+
 double Percentile(std::vector<double> values, double p)
 {
     if (values.empty()) {
@@ -92,28 +110,17 @@ int main(int argc, char** argv)
         const auto equals = setting.find('=');
         const std::string name = setting.substr(0, equals);
         const double value = equals == std::string::npos ? 0 : std::atof(setting.c_str() + equals + 1);
-        if (name == "playouts") {
-            tuning.playouts = static_cast<int>(value);
-        } else if (name == "steps") {
-            tuning.stepsPerDeal = static_cast<int>(value);
-        } else if (name == "otherwise") {
-            tuning.otherwise = value;
-        } else if (name == "bonus") {
-            tuning.winBonus = static_cast<int>(value);
-        } else if (name == "walks") {
-            tuning.walks = static_cast<int>(value);
-        } else if (name == "search") {
-            tuning.search = static_cast<int>(value);
-        } else if (name == "explore") {
-            tuning.explore = value;
-        } else if (name == "perdeal") {
-            tuning.playsPerDeal = static_cast<int>(value);
-        } else if (name == "rootall") {
-            tuning.rootAll = static_cast<int>(value);
-        } else {
-            std::fprintf(stderr, "unknown setting %s (playouts, steps, otherwise, bonus, walks, search, explore, rootall, perdeal)\n", argv[i]);
+        const auto known = std::find_if(std::begin(kSettings), std::end(kSettings),
+                                        [&](const Setting& candidate) { return name == candidate.name; });
+        if (known == std::end(kSettings)) {
+            std::fprintf(stderr, "unknown setting %s; the settings are:", argv[i]);
+            for (const Setting& candidate : kSettings) {
+                std::fprintf(stderr, " %s", candidate.name);
+            }
+            std::fprintf(stderr, "\n");
             return 2;
         }
+        known->set(tuning, value);
     }
 
     Tally tally;
