@@ -138,6 +138,7 @@ class XConnection:
         vendor_length, formats = struct.unpack_from("<H", body, 16)[0], body[21]
         screens = 32 + (vendor_length + 3) // 4 * 4 + 8 * formats
         self.root = struct.unpack_from("<I", body, screens)[0]
+        self.keycodes = body[26], body[27]
         self.atoms = {}
 
     def read(self, size):
@@ -159,6 +160,23 @@ class XConnection:
             if head[0] == 1:
                 return head + self.read(4 * struct.unpack_from("<I", head, 4)[0])
             # Anything else is an event; none was asked for.
+
+    def give_keysyms_keys(self, keysyms):
+        """Maps each keysym to a free keycode before any client starts. xdotool otherwise maps a
+        key for a character the keymap lacks only while it types it, and a program that reads the
+        key late, on a loaded machine, reads it after the mapping is gone and loses the
+        character."""
+        first, last = self.keycodes
+        reply = self.request(101, 0, struct.pack("<BBxx", first, last - first + 1))  # GetKeyboardMapping
+        if reply is None:
+            return
+        per = reply[1]
+        table = struct.unpack_from(f"<{(last - first + 1) * per}I", reply, 32)
+        free = [first + i for i in range(last - first + 1) if not any(table[i * per:(i + 1) * per])]
+        for keycode, keysym in zip(reversed(free), keysyms):
+            body = struct.pack("<BBxx", keycode, per) + struct.pack(f"<{per}I", keysym, *([0] * (per - 1)))
+            self.sock.sendall(struct.pack("<BBH", 100, 1, 1 + len(body) // 4) + body)  # ChangeKeyboardMapping
+        self.request(43, 0, b"")  # GetInputFocus: a round trip, so the server has the mappings
 
     def atom(self, name):
         if name not in self.atoms:
@@ -229,6 +247,8 @@ class Display:
         self.env = dict(os.environ)
         self.env["DISPLAY"] = ":" + number.decode().strip()
         self.x = XConnection(self.env["DISPLAY"])
+        # Keysyms of Latin-1 are the characters' own code points.
+        self.x.give_keysyms_keys(sorted({ord(c) for c in USER_NAME if ord(c) > 0x7E}))
 
     def close(self):
         self.server.terminate()
