@@ -4,21 +4,19 @@
 //
 //   sevens_expert_strength [hands] [user level] [opponents' level] [seed] [setting=value]...
 //
-// The settings are the Expert's: playouts, steps, otherwise, bonus, walks, search, explore,
-// rootall, perdeal. With EXPERT_PER_HAND set to a file name it writes each hand there too (1 when
+// The settings are the Expert's (bench/ExpertSettingsArgs.h). With EXPERT_PER_HAND set to a file name it writes each hand there too (1 when
 // won, the net dollars): two settings played from the same seed meet the same deals, so their
 // hands can be compared pair by pair.
 
+#include "bench/ExpertSettingsArgs.h"
 #include "engine/headless/HeadlessGame.h"
 #include "opponents/ExpertChoice.h"
 
 #include <algorithm>
-#include <iterator>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <vector>
 
 namespace {
@@ -68,23 +66,6 @@ private:
     Clock::time_point mStart;
 };
 
-// The Expert's settings by the names the command line gives them.
-struct Setting {
-    const char* name;
-    void (*set)(ExpertTuning&, double);
-};
-constexpr Setting kSettings[] = {
-    {"playouts", [](ExpertTuning& t, double v) { t.playouts = static_cast<int>(v); }},
-    {"steps", [](ExpertTuning& t, double v) { t.stepsPerDeal = static_cast<int>(v); }},
-    {"otherwise", [](ExpertTuning& t, double v) { t.otherwise = v; }},
-    {"bonus", [](ExpertTuning& t, double v) { t.winBonus = static_cast<int>(v); }},
-    {"walks", [](ExpertTuning& t, double v) { t.walks = static_cast<int>(v); }},
-    {"search", [](ExpertTuning& t, double v) { t.search = static_cast<int>(v); }},
-    {"explore", [](ExpertTuning& t, double v) { t.explore = v; }},
-    {"rootall", [](ExpertTuning& t, double v) { t.rootAll = static_cast<int>(v); }},
-    {"perdeal", [](ExpertTuning& t, double v) { t.playsPerDeal = static_cast<int>(v); }},
-};
-
 double Percentile(std::vector<double> values, double p)
 {
     if (values.empty()) {
@@ -104,23 +85,8 @@ int main(int argc, char** argv)
     const auto opponentsLevel = static_cast<std::int16_t>(argc > 3 ? std::atoi(argv[3]) : 2);
     const auto seed = static_cast<std::uint32_t>(argc > 4 ? std::atol(argv[4]) : 1);
     // The Expert's settings after the seed, each as name=value.
-    ExpertTuning& tuning = ExpertSettings();
-    for (int i = 5; i < argc; ++i) {
-        const std::string setting = argv[i];
-        const auto equals = setting.find('=');
-        const std::string name = setting.substr(0, equals);
-        const double value = equals == std::string::npos ? 0 : std::atof(setting.c_str() + equals + 1);
-        const auto known = std::find_if(std::begin(kSettings), std::end(kSettings),
-                                        [&](const Setting& candidate) { return name == candidate.name; });
-        if (known == std::end(kSettings)) {
-            std::fprintf(stderr, "unknown setting %s; the settings are:", argv[i]);
-            for (const Setting& candidate : kSettings) {
-                std::fprintf(stderr, " %s", candidate.name);
-            }
-            std::fprintf(stderr, "\n");
-            return 2;
-        }
-        known->set(tuning, value);
+    if (!ReadExpertSettings(argc, argv, 5, ExpertSettings())) {
+        return 2;
     }
 
     Tally tally;

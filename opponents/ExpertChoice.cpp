@@ -23,13 +23,14 @@ constexpr int kAnte = 5;
 
 SeatIndex NextSeat(SeatIndex seat) { return static_cast<SeatIndex>((seat + 1) & 3); }
 
-// A card another seat laid when it had a choice: its seat, the card, the table just before, and
-// every card that seat has laid from then on (the card included). What the seat held then is
-// what it holds now and those cards.
+// A card another seat laid after the first: its seat, the card, the cards that could be laid just
+// before, and every card that seat has laid from then on (the card included). What the seat held
+// then is what it holds now and those cards.
 struct SeenPlay {
     SeatIndex seat = 0;
     CardIndex card = 0;
     Cards down = 0;
+    Cards playable = 0;
     Cards laidSince = 0;
 };
 
@@ -55,7 +56,7 @@ Knowledge Read(const HandRecord &record, SeatIndex me) {
             k.pot += kPayment;
         } else if (IsCard(turn.card) && !(k.down & Bit(turn.card))) {
             if (turn.seat != me && k.down != 0 && k.playCount < kCardCount)
-                k.plays[static_cast<std::size_t>(k.playCount++)] = SeenPlay{turn.seat, turn.card, k.down, 0};
+                k.plays[static_cast<std::size_t>(k.playCount++)] = SeenPlay{turn.seat, turn.card, k.down, Playable(k.down), 0};
             k.down |= Bit(turn.card);
             --k.left[seat];
         }
@@ -69,36 +70,52 @@ Knowledge Read(const HandRecord &record, SeatIndex me) {
     return k;
 }
 
-// How likely one seat's plays were if it held `hand` now and chose as Hard does, with a little
-// room for a seat that chooses otherwise, as a logarithm.
-double SeatLogLikelihood(const Knowledge &k, SeatIndex seat, Cards hand, double otherwise) {
-    double likelihood = 1;
-    for (int i = 0; i < k.playCount; ++i) {
-        const SeenPlay &play = k.plays[static_cast<std::size_t>(i)];
-        if (play.seat != seat)
-            continue;
-        const Cards held = hand | play.laidSince;
-        const int choices = CountCards(held & Playable(play.down));
-        if (choices <= 1)
-            continue;
-        const HardTies ties = FindHardTies(held, play.down);
-        const double hard = static_cast<double>(ties.Count(play.card)) / ties.count;
-        likelihood *= otherwise / choices + (1 - otherwise) * hard;
+// How likely a seat's play was if it held `held` then, under each reading of how it chooses.
+using PlayLikelihood = std::array<double, kReadings>;
+
+PlayLikelihood LikelihoodOf(const SeenPlay &play, Cards held) {
+    PlayLikelihood l;
+    l.fill(1);
+    const int choices = CountCards(held & play.playable);
+    if (choices <= 1)
+        return l;
+    const HardTies ties = FindHardTies(held, play.down);
+    const double hard = static_cast<double>(ties.Count(play.card)) / ties.count;
+    for (std::size_t r = 0; r < kReadings; ++r) {
+        // No play is ruled out entirely, so no likelihood is ever 0 and every ratio is defined.
+        const double otherwise = std::clamp(gTuning.readings[r].otherwise, 1e-9, 1.0);
+        l[r] = otherwise / choices + (1 - otherwise) * hard;
     }
-    return std::log(likelihood);
+    return l;
 }
 
 // Walks among the deals that agree with every pass, by swapping one card between two other
 // seats at a time, and stays at each deal in proportion to how well it explains the others'
 // plays (Metropolis). Started from any agreeing deal, the deals it passes through are samples of
 // the seats' hands given all the table has seen.
+//
+// The Expert is not told how the others choose. It weighs each seat's plays under every reading,
+// each with the share it is given beforehand, so a seat that keeps choosing as Hard does is soon
+// read sharply, and one that does not is read loosely or not at all.
+//
+// A swap changes how likely a play was only when a candidate of that play shares a suit with
+// one of the two cards; the walk keeps each play's likelihood and works out only those again.
 class DealWalk {
   public:
-    DealWalk(const Knowledge &k, SeatIndex me, const std::array<Cards, kSeats> &start, double otherwise)
-        : k_(&k), me_(me), hands_(start), otherwise_(otherwise) {
-        for (SeatIndex s = 0; s < kSeats; ++s)
-            logLikelihood_[static_cast<std::size_t>(s)] =
-                s == me ? 0 : SeatLogLikelihood(k, s, hands_[static_cast<std::size_t>(s)], otherwise);
+    DealWalk(const Knowledge &k, SeatIndex me, const std::array<Cards, kSeats> &start)
+        : k_(&k), me_(me), hands_(start) {
+        std::array<PlayLikelihood, kSeats> seats;
+        for (PlayLikelihood &seat : seats)
+            seat.fill(1);
+        for (int i = 0; i < k.playCount; ++i) {
+            const SeenPlay &play = k.plays[static_cast<std::size_t>(i)];
+            const PlayLikelihood l = LikelihoodOf(play, hands_[static_cast<std::size_t>(play.seat)] | play.laidSince);
+            plays_[static_cast<std::size_t>(i)] = l;
+            for (std::size_t r = 0; r < kReadings; ++r)
+                seats[static_cast<std::size_t>(play.seat)][r] *= l[r];
+        }
+        for (std::size_t s = 0; s < kSeats; ++s)
+            seats_[s] = Mixed(seats[s]);
     }
 
     const std::array<Cards, kSeats> &Hands() const { return hands_; }
@@ -117,28 +134,64 @@ class DealWalk {
         const Cards y = Bit(NthCard(fromB, static_cast<int>(random.Below(static_cast<std::uint32_t>(CountCards(fromB))))));
         const Cards newA = (hands_[ia] & ~x) | y;
         const Cards newB = (hands_[ib] & ~y) | x;
+        // The two seats' plays after the swap, worked out again where the swap touches them.
+        const Cards suits = SuitCards(CardSuit(std::countr_zero(x))) | SuitCards(CardSuit(std::countr_zero(y)));
+        PlayLikelihood seatA;
+        PlayLikelihood seatB;
+        seatA.fill(1);
+        seatB.fill(1);
+        int changed = 0;
+        for (int i = 0; i < k_->playCount; ++i) {
+            const SeenPlay &play = k_->plays[static_cast<std::size_t>(i)];
+            if (play.seat != a && play.seat != b)
+                continue;
+            const Cards held = (play.seat == a ? newA : newB) | play.laidSince;
+            PlayLikelihood l = plays_[static_cast<std::size_t>(i)];
+            if (suits & play.playable & (held | x | y)) {
+                l = LikelihoodOf(play, held);
+                changes_[static_cast<std::size_t>(changed++)] = Change{i, l};
+            }
+            PlayLikelihood &seat = play.seat == a ? seatA : seatB;
+            for (std::size_t r = 0; r < kReadings; ++r)
+                seat[r] *= l[r];
+        }
+        const double nowA = Mixed(seatA);
+        const double nowB = Mixed(seatB);
         // The chance of proposing the way back differs when the movable cards' counts change.
         const Cards backA = newA & ~k_->excluded[ib];
         const Cards backB = newB & ~k_->excluded[ia];
-        const double la = SeatLogLikelihood(*k_, a, newA, otherwise_);
-        const double lb = SeatLogLikelihood(*k_, b, newB, otherwise_);
-        const double ratio = la + lb - logLikelihood_[ia] - logLikelihood_[ib] +
-                             std::log(static_cast<double>(CountCards(fromA)) * CountCards(fromB) /
-                                      (static_cast<double>(CountCards(backA)) * CountCards(backB)));
-        if (ratio >= 0 || static_cast<double>(random.Next() >> 11) * 0x1.0p-53 < std::exp(ratio)) {
+        const double ratio = nowA * nowB * CountCards(fromA) * CountCards(fromB) /
+                             (seats_[ia] * seats_[ib] * CountCards(backA) * CountCards(backB));
+        if (ratio >= 1 || static_cast<double>(random.Next() >> 11) * 0x1.0p-53 < ratio) {
             hands_[ia] = newA;
             hands_[ib] = newB;
-            logLikelihood_[ia] = la;
-            logLikelihood_[ib] = lb;
+            seats_[ia] = nowA;
+            seats_[ib] = nowB;
+            for (int c = 0; c < changed; ++c)
+                plays_[static_cast<std::size_t>(changes_[static_cast<std::size_t>(c)].play)] =
+                    changes_[static_cast<std::size_t>(c)].likelihood;
         }
     }
 
   private:
+    struct Change {
+        int play = 0;
+        PlayLikelihood likelihood;
+    };
+
+    static double Mixed(const PlayLikelihood &seat) {
+        double mixed = 0;
+        for (std::size_t r = 0; r < kReadings; ++r)
+            mixed += gTuning.readings[r].share * seat[r];
+        return mixed;
+    }
+
     const Knowledge *k_;
     SeatIndex me_;
     std::array<Cards, kSeats> hands_;
-    std::array<double, kSeats> logLikelihood_{};
-    double otherwise_;
+    std::array<PlayLikelihood, kCardCount> plays_{}; // each play of the record, for these hands
+    std::array<double, kSeats> seats_{};             // each seat's plays together, both readings weighed
+    std::array<Change, kCardCount> changes_{};
 };
 
 // Deals the cards this seat has not seen to the other seats, each getting as many as it holds and
@@ -202,6 +255,56 @@ void DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, st
     }
 }
 
+
+// The deals the Expert plays out, one after another: one agreeing deal to start from, then a walk
+// through the deals that explain the others' plays, a deal every few steps; with several walks,
+// each starts afresh from its own agreeing deal and is led away from it first.
+class DealSource {
+  public:
+    DealSource(const Knowledge &k, SeatIndex me, Cards mine, int deals, Random &random)
+        : k_(&k), me_(me), mine_(mine), random_(&random),
+          perWalk_((deals + std::max(1, gTuning.walks) - 1) / std::max(1, gTuning.walks)),
+          walk_(k, me, (DealUnseen(k, me, mine, random, start_), start_)) {}
+
+    std::array<Cards, kSeats> Next() {
+        const int steps = std::max(0, gTuning.stepsPerDeal);
+        if (steps == 0) {
+            DealUnseen(*k_, me_, mine_, *random_, start_);
+            return start_;
+        }
+        if (dealt_ % perWalk_ == 0) {
+            if (dealt_ > 0) {
+                DealUnseen(*k_, me_, mine_, *random_, start_);
+                walk_ = DealWalk(*k_, me_, start_);
+            }
+            for (int i = 0; i < gTuning.burnIn; ++i)
+                walk_.Step(*random_);
+        }
+        ++dealt_;
+        for (int i = 0; i < steps; ++i)
+            walk_.Step(*random_);
+        return walk_.Hands();
+    }
+
+  private:
+    const Knowledge *k_;
+    SeatIndex me_;
+    Cards mine_;
+    Random *random_;
+    int perWalk_;
+    int dealt_ = 0;
+    std::array<Cards, kSeats> start_{};
+    DealWalk walk_;
+};
+
+// The Expert's own generator for a move: seeded from its seed, its hand and the record.
+Random MoveRandom(Cards mine, const HandRecord &record) {
+    std::uint64_t seed = Mix(gExpertSeed, mine);
+    for (std::size_t i = 0; i < record.count; ++i)
+        seed = Mix(seed, static_cast<std::uint64_t>(record.turns[i].seat) * 64 + static_cast<std::uint64_t>(record.turns[i].card + 1));
+    return Random(seed);
+}
+
 } // namespace
 
 ExpertTuning &ExpertSettings() { return gTuning; }
@@ -221,10 +324,7 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     const SeatIndex me = static_cast<SeatIndex>(record.seat & 3);
     const Knowledge k = Read(record, me);
 
-    std::uint64_t seed = Mix(gExpertSeed, mine);
-    for (std::size_t i = 0; i < record.count; ++i)
-        seed = Mix(seed, static_cast<std::uint64_t>(record.turns[i].seat) * 64 + static_cast<std::uint64_t>(record.turns[i].card + 1));
-    Random random(seed);
+    Random random = MoveRandom(mine, record);
 
     std::array<CardIndex, 8> moves{};
     int moveCount = 0;
@@ -232,8 +332,7 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
         moves[static_cast<std::size_t>(moveCount++)] = std::countr_zero(rest);
     std::array<long, 8> total{};
 
-    // One agreeing deal to start from, then a walk through the deals that explain the others'
-    // plays; on a deal every few steps, every card is played out.
+    // On every deal, every card is played out.
     const HandValue value{me, k.pot, gTuning.winBonus};
     const bool searching = gTuning.search != 0;
     const int perDeal = std::max(1, gTuning.playsPerDeal);
@@ -241,24 +340,9 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     std::optional<SearchTree> tree;
     if (searching)
         tree.emplace(value, gTuning.search == 2, gTuning.explore);
-    std::array<Cards, kSeats> start{};
-    DealUnseen(k, me, mine, random, start);
-    DealWalk walk(k, me, start, gTuning.otherwise);
-    const int steps = std::max(0, gTuning.stepsPerDeal);
-    const int perWalk = (deals + std::max(1, gTuning.walks) - 1) / std::max(1, gTuning.walks);
+    DealSource source(k, me, mine, deals, random);
     for (int d = 0; d < deals; ++d) {
-        if (steps > 0 && d % perWalk == 0) {
-            // A new walk from a new agreeing deal, led away from where it started.
-            if (d > 0) {
-                DealUnseen(k, me, mine, random, start);
-                walk = DealWalk(k, me, start, gTuning.otherwise);
-            }
-            for (int i = 0; i < gTuning.burnIn; ++i)
-                walk.Step(random);
-        }
-        for (int i = 0; i < steps; ++i)
-            walk.Step(random);
-        const std::array<Cards, kSeats> hands = steps > 0 ? walk.Hands() : (DealUnseen(k, me, mine, random, start), start);
+        const std::array<Cards, kSeats> hands = source.Next();
         if (tree) {
             Position p;
             p.hands = hands;
@@ -297,4 +381,17 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     for (int m = 1; m < moveCount; ++m)
         best = total[static_cast<std::size_t>(m)] > total[static_cast<std::size_t>(best)] ? m : best;
     return moves[static_cast<std::size_t>(best)];
+}
+
+std::vector<std::array<std::uint64_t, kSeatCount>> ExpertDeals(std::uint64_t heldCards, const HandRecord &record, int count) {
+    const Cards mine = heldCards & kAllCards;
+    const SeatIndex me = static_cast<SeatIndex>(record.seat & 3);
+    const Knowledge k = Read(record, me);
+    Random random = MoveRandom(mine, record);
+    DealSource source(k, me, mine, count, random);
+    std::vector<std::array<std::uint64_t, kSeatCount>> deals;
+    deals.reserve(static_cast<std::size_t>(std::max(0, count)));
+    for (int d = 0; d < count; ++d)
+        deals.push_back(source.Next());
+    return deals;
 }

@@ -2,8 +2,10 @@
 // The Expert: a seat that looks ahead. It knows what any player at the table knows: its own
 // hand, the table, how many cards each seat holds and what each seat did on each turn. From the
 // turns in which a seat paid the pot it learns which cards that seat cannot hold; from the cards
-// the others laid it learns which hands make those plays likely, taking each seat to choose
-// mostly as Hard does. It walks through deals of the unseen cards that agree with all of this,
+// the others laid it learns which hands make those plays likely. It is not told how the others
+// choose: it weighs each seat's plays under a few readings, from choosing almost always as Hard
+// does to choosing any card at random, so a seat that keeps choosing as Hard does is read
+// sharply, and one that does not is read loosely or not at all. It walks through deals of the unseen cards that agree with all of this,
 // and on each deal tries every card it could lay: it searches the rest of the hand with a tree
 // of its own later choices (ExpertSearch.h), the others laying what Hard would lay in that deal.
 // It lays the card that wins the hand most often, money deciding between cards that win about
@@ -17,19 +19,34 @@
 #include "opponents/HandRecord.h"
 #include "opponents/OpponentChoice.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
+
+// A way another seat may choose its cards: as Hard would, but for the share `otherwise` of its
+// choices; with the weight `share` before it has played.
+struct SeatReading {
+    double otherwise = 0;
+    double share = 0;
+};
+constexpr std::size_t kReadings = 3;
 
 // How hard the Expert thinks: the hands it plays out for one move, shared among its cards.
 struct ExpertTuning {
     int playouts = 6000;
     // Steps of the walk through the agreeing deals between two deals played out, and before the
     // first; 0 plays out deals that only agree with the passes, each drawn afresh.
-    int stepsPerDeal = 4;
+    int stepsPerDeal = 16;
     int burnIn = 200;
     // Walks started afresh, each from its own agreeing deal, sharing the deals played out.
-    int walks = 1;
-    // The share of choices a seat is taken to make otherwise than Hard would.
-    double otherwise = 0.1;
+    int walks = 2;
+    // The readings of how another seat chooses, weighed against its plays: each takes the seat
+    // to choose as Hard does but for a share of its choices, made at random; and each weighs
+    // this much before the seat has played (the shares add up to 1). Close to Hard, loose, and
+    // any card as likely as another. The close reading, sharp as it is, needs a longer walk
+    // between two deals to pass from one likely deal to another.
+    std::array<SeatReading, kReadings> readings{{{0.01, 0.9}, {0.2, 0.05}, {1, 0.05}}};
     // Dollars a hand won is worth on top of the money it brings: far more than a hand's money, so
     // the Expert plays to go out first, which also brings it the most money in the long run.
     int winBonus = 10000;
@@ -52,3 +69,7 @@ void SetExpertSeed(std::uint64_t seed);
 // The Expert's card among the candidates (at least one), for the seat of `record`, which holds
 // `heldCards`.
 CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, const HandRecord &record);
+
+// `count` deals of the cards the seat of `record` has not seen, each seat's hand a set of cards,
+// drawn as its move would draw them: to see how well the Expert reads the others' hands.
+std::vector<std::array<std::uint64_t, kSeatCount>> ExpertDeals(std::uint64_t heldCards, const HandRecord &record, int count);
