@@ -34,7 +34,7 @@ constexpr std::size_t kReadings = 3;
 
 // How hard the Expert thinks: the hands it plays out for one move, shared among its cards.
 struct ExpertTuning {
-    int playouts = 6000;
+    int playouts = 12000;
     // Steps of the walk through the agreeing deals between two deals played out, and before the
     // first; 0 plays out deals that only agree with the passes, each drawn afresh.
     int stepsPerDeal = 16;
@@ -59,7 +59,7 @@ struct ExpertTuning {
     // With the tree: every card tried on every deal (1), or the tree choosing the card to try (0).
     int rootAll = 1;
     // With the tree: passes down it for each deal (each trying every card when rootAll is 1).
-    int playsPerDeal = 1;
+    int playsPerDeal = 2;
 };
 
 // The Expert's settings and seed, for the whole program.
