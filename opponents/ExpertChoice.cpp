@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -190,7 +189,7 @@ class DealWalk {
     SeatIndex me_;
     std::array<Cards, kSeats> hands_;
     std::array<PlayLikelihood, kCardCount> plays_{}; // each play of the record, for these hands
-    std::array<double, kSeats> seats_{};             // each seat's plays together, both readings weighed
+    std::array<double, kSeats> seats_{};             // each seat's plays together, every reading weighed
     std::array<Change, kCardCount> changes_{};
 };
 
@@ -198,7 +197,8 @@ class DealWalk {
 // none that it cannot hold. The most constrained cards go first, each to a seat at random weighted
 // by the room it has left; a deal that runs into a dead end starts again, and after a few dead
 // ends the exclusions are dropped rather than stall the move (the last try always succeeds).
-void DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, std::array<Cards, kSeats> &hands) {
+std::array<Cards, kSeats> DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random) {
+    std::array<Cards, kSeats> hands{};
     const Cards unseen = kAllCards & ~k.down & ~mine;
     std::array<CardIndex, kCardCount> order{};
     std::array<int, kCardCount> allowed{};
@@ -251,10 +251,10 @@ void DealUnseen(const Knowledge &k, SeatIndex me, Cards mine, Random &random, st
             }
         }
         if (dealt)
-            return;
+            break;
     }
+    return hands;
 }
-
 
 // The deals the Expert plays out, one after another: one agreeing deal to start from, then a walk
 // through the deals that explain the others' plays, a deal every few steps; with several walks,
@@ -264,19 +264,15 @@ class DealSource {
     DealSource(const Knowledge &k, SeatIndex me, Cards mine, int deals, Random &random)
         : k_(&k), me_(me), mine_(mine), random_(&random),
           perWalk_((deals + std::max(1, gTuning.walks) - 1) / std::max(1, gTuning.walks)),
-          walk_(k, me, (DealUnseen(k, me, mine, random, start_), start_)) {}
+          walk_(k, me, DealUnseen(k, me, mine, random)) {}
 
     std::array<Cards, kSeats> Next() {
         const int steps = std::max(0, gTuning.stepsPerDeal);
-        if (steps == 0) {
-            DealUnseen(*k_, me_, mine_, *random_, start_);
-            return start_;
-        }
+        if (steps == 0)
+            return DealUnseen(*k_, me_, mine_, *random_);
         if (dealt_ % perWalk_ == 0) {
-            if (dealt_ > 0) {
-                DealUnseen(*k_, me_, mine_, *random_, start_);
-                walk_ = DealWalk(*k_, me_, start_);
-            }
+            if (dealt_ > 0)
+                walk_ = DealWalk(*k_, me_, DealUnseen(*k_, me_, mine_, *random_));
             for (int i = 0; i < gTuning.burnIn; ++i)
                 walk_.Step(*random_);
         }
@@ -293,7 +289,6 @@ class DealSource {
     Random *random_;
     int perWalk_;
     int dealt_ = 0;
-    std::array<Cards, kSeats> start_{};
     DealWalk walk_;
 };
 
