@@ -17,7 +17,6 @@ constexpr std::uint64_t Bit(CardIndex card) { return std::uint64_t{1} << card; }
 constexpr int kClubs = 0;
 constexpr int kDiamonds = 1;
 constexpr int kHearts = 2;
-constexpr int kSpades = 3;
 constexpr CardIndex kEightOfHearts = Card(7, kHearts);
 constexpr CardIndex kKingOfHearts = Card(12, kHearts);
 
