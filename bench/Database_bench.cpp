@@ -154,6 +154,12 @@ template <typename Click> void TimeClicks(benchmark::State& state, GameEndSetUp&
     SkipOnFailure(state, game);
 }
 
+// Three clicks, numbered by the argument "click", each timed over 30 runs.
+void ThreeClicks(benchmark::internal::Benchmark* clicks)
+{
+    clicks->ArgName("click")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(30);
+}
+
 // The database work of one click at the end of a game: 0, the game-over dialog's load; 1, the
 // top ten after the answer; 2, both.
 void BM_GameEnd(benchmark::State& state)
@@ -163,13 +169,7 @@ void BM_GameEnd(benchmark::State& state)
     const bool topTen = state.range(0) != 0;
     TimeClicks(state, game, [&] { GameEndWork(game, load, topTen); });
 }
-BENCHMARK(BM_GameEnd)
-    ->ArgName("click")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
+BENCHMARK(BM_GameEnd)->Apply(ThreeClicks);
 
 // The clicks that only read, which run in place on the window's thread: the player dialog's
 // list, the user editor's list and one user's row, the top ten shown. max_ms is the slowest.
@@ -192,13 +192,7 @@ void BM_ReadingClick(benchmark::State& state)
         }
     });
 }
-BENCHMARK(BM_ReadingClick)
-    ->ArgName("click")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(30);
+BENCHMARK(BM_ReadingClick)->Apply(ThreeClicks);
 
 // The whole end of a game (click 2 above) run the way the game runs it, on a worker while the
 // window's thread waits in its event loop. held_max_ms is the longest the window's thread went
