@@ -118,7 +118,12 @@ void IsValidPath(MGlobal& g, std::int32_t lErrNumber, std::string sErrDesc, std:
             g.gbDBSwitch = false;
             return;
         }
-        // The program folder's database will be used instead; the player is not told.
+        // The program folder's database will be used instead. It holds other users and ids, so
+        // the player is told, as when the start finds the database missing.
+        messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
+                                 DisplayPath(current) + "!" + kCrLf + kCrLf +
+                                 "Switching to the default database..." + kCrLf + DisplayPath(fallback),
+                             sProcName, MessageIcon::Exclamation);
         g.gbDBSwitch = true;
     } catch (const fs::filesystem_error& e) {
         messenger.MessageBox(std::to_string(e.code().value()) + ": " + e.code().message(),

@@ -49,8 +49,8 @@ void SetDatabaseBusyTimeout(std::chrono::milliseconds timeout);
 std::chrono::milliseconds DatabaseBusyTimeout();
 
 // Decides what a failed open means and tells the user: the error itself when the file is
-// there, "Closing Sevens" when it is missing, and silently prepares the switch to the program
-// folder's database (gbDBSwitch) when only that one exists.
+// there, "Closing Sevens" when it is missing, and prepares the switch to the program folder's
+// database (gbDBSwitch), saying so, when only that one exists.
 void IsValidPath(MGlobal& g, std::int32_t lErrNumber, std::string sErrDesc, std::string sProcName,
                  Messenger& messenger);
 

@@ -6,9 +6,11 @@
 //
 // The call still returns only when the work is done, exactly as if it had run in place: user
 // input is held back meanwhile (as while a sound plays), so nothing the player does can start
-// other work in between. Message boxes the work shows go through QtMessenger, which shows them
-// on the window's thread. Called from any other thread, or with no application, the work simply
-// runs in place.
+// other work in between. The worker never waits on the window's thread: the message boxes and
+// beeps of the work are kept and shown on the window's thread, in their order, once the work is
+// done. So the window's thread can always wait for the worker (a close or a signal ends the
+// wait's event loop), and the worker always ends within the database's own busy limit. Called
+// from any other thread, or with no application, the work simply runs in place.
 
 #include <functional>
 #include <optional>
@@ -31,3 +33,10 @@ auto AwaitDatabase(Work&& work) -> std::invoke_result_t<Work&>
         return std::move(*result);
     }
 }
+
+// True while the window's thread waits for database work.
+bool DatabaseWorkRunning();
+
+// On a database worker: keeps `show` to be run on the window's thread once the work is done and
+// returns true. Anywhere else returns false and does nothing.
+bool ShowWhenWorkIsDone(std::function<void()> show);

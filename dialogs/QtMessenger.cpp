@@ -6,9 +6,16 @@
 #include <QThread>
 #include <QWidget>
 
+#include <atomic>
+#include <cstdio>
 #include <functional>
 
+#include "dialogs/DatabaseWait.h"
+
 namespace {
+
+std::atomic<bool> gNobodyAnswers{false};
+std::atomic<int> gUnansweredReports{0};
 
 // The program writes its line breaks CR LF; a label wants a bare line feed.
 QString BoxText(const std::string& text)
@@ -53,15 +60,28 @@ int ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, co
     return box.exec();
 }
 
-// Database work may run on a worker thread (see DatabaseWait.h); its boxes and beeps belong to
-// the window's thread, and the work waits for the box to be answered, as it would in place.
-void OnWindowThread(const std::function<void()>& show)
+// A box nobody will answer: one line on standard error, its title first.
+void ReportUnanswered(const std::string& text, const std::string& title)
+{
+    std::string line = text;
+    for (char& c : line)
+        if (c == '\r' || c == '\n')
+            c = ' ';
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
+    std::fflush(stderr);
+    ++gUnansweredReports;
+}
+
+// Boxes and beeps belong to the window's thread. Database work on a worker (see DatabaseWait.h)
+// keeps them until it is done; the worker never waits for the window's thread, which may be
+// waiting for it. From any other thread they are posted and the thread goes on.
+void OnWindowThread(std::function<void()> show)
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QThread::currentThread() == app->thread())
         show();
-    else
-        QMetaObject::invokeMethod(app, show, Qt::BlockingQueuedConnection);
+    else if (!ShowWhenWorkIsDone(show))
+        QMetaObject::invokeMethod(app, std::move(show), Qt::QueuedConnection);
 }
 
 } // namespace
@@ -71,18 +91,35 @@ QtMessenger::QtMessenger(QWidget* parent)
 {
 }
 
+void NobodyAnswersFromNowOn() { gNobodyAnswers = true; }
+
+bool NobodyAnswers() { return gNobodyAnswers; }
+
+int UnansweredReports() { return gUnansweredReports; }
+
 void QtMessenger::MessageBox(const std::string& text, const std::string& title, MessageIcon icon)
 {
-    OnWindowThread([&] { ShowBox(mParent, BoxIcon(icon), text, title, QMessageBox::Ok, QMessageBox::Ok); });
+    // Whether anybody answers is asked when the box would open, not when it was asked for.
+    OnWindowThread([parent = mParent, text, title, icon] {
+        if (NobodyAnswers())
+            ReportUnanswered(text, title);
+        else
+            ShowBox(parent, BoxIcon(icon), text, title, QMessageBox::Ok, QMessageBox::Ok);
+    });
 }
 
 void QtMessenger::Beep()
 {
-    OnWindowThread([] { QApplication::beep(); });
+    OnWindowThread([] {
+        if (!NobodyAnswers())
+            QApplication::beep();
+    });
 }
 
 bool AskYesNo(QWidget* parent, const std::string& text, const std::string& title)
 {
+    if (NobodyAnswers())
+        return false;
     return ShowBox(parent, QMessageBox::Question, text, title, QMessageBox::Yes | QMessageBox::No,
                    QMessageBox::Yes) == QMessageBox::Yes;
 }

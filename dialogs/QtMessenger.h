@@ -23,6 +23,14 @@ private:
     QPointer<QWidget> mParent;
 };
 
+// From the moment a signal tells the program to end, nobody is there to answer a box: each box
+// the program would show is written to standard error instead, a question is answered No, and
+// the program's exit status says that something was reported (UnansweredReports).
+void NobodyAnswersFromNowOn();
+bool NobodyAnswers();
+// How many boxes went to standard error since then.
+int UnansweredReports();
+
 // Asks a question with the question icon and the Yes and No buttons, Yes the default; true for
 // Yes. Line breaks may be written CR LF. The box belongs to the open dialog, else to parent.
 bool AskYesNo(QWidget* parent, const std::string& text, const std::string& title);

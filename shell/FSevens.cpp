@@ -81,7 +81,8 @@ bool FSevens::Load()
         adjustSize();
         PlaceDialog(*this);
         RestoreWindow();
-        return LoadSteps();
+        mLoaded = LoadSteps();
+        return mLoaded;
     } catch (const std::exception& error) {
         QApplication::beep();
         mMessenger->MessageBox(error.what(), "Error Loading Program", MessageIcon::Exclamation);
@@ -218,26 +219,28 @@ void FSevens::CreateMenus()
     mnuOption[0] = AddMenuEntry(options, "mnuOption0", tr("Turn Sound &On"), key(QKeyCombination(Qt::Key_F5)));
     connect(mnuOption[0], &QAction::triggered, this, [this] {
         g.gbSoundOn = true;
-        PlaySoundCue("SOUNDON");
         UpdateOptionMenus();
+        PlaySoundCue("SOUNDON");
     });
     mnuOption[1] = AddMenuEntry(options, "mnuOption1", tr("Turn Sound &Off"), key(QKeyCombination(Qt::Key_F6)));
     connect(mnuOption[1], &QAction::triggered, this, [this] {
-        PlaySoundCue("SOUNDOFF");
+        // The setting changes before its sound, which is still heard: a close during the sound
+        // keeps the new setting.
         g.gbSoundOn = false;
         UpdateOptionMenus();
+        ::PlaySoundCue(true, "SOUNDOFF");
     });
     mnuAnimals[0] = AddMenuEntry(options, "mnuAnimals0", tr("Turn &Animals On"), key(Qt::CTRL | Qt::Key_A));
     connect(mnuAnimals[0], &QAction::triggered, this, [this] {
-        PlaySoundCue("ANIMALSON");
         g.gbAnimalsOn = true;
         UpdateOptionMenus();
+        PlaySoundCue("ANIMALSON");
     });
     mnuAnimals[1] = AddMenuEntry(options, "mnuAnimals1", tr("Turn A&nimals Off"), key(Qt::CTRL | Qt::Key_Z));
     connect(mnuAnimals[1], &QAction::triggered, this, [this] {
-        PlaySoundCue("ANIMALSOFF");
         g.gbAnimalsOn = false;
         UpdateOptionMenus();
+        PlaySoundCue("ANIMALSOFF");
     });
     options.addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
     connect(AddMenuEntry(options, "mnuAnim", tr("&Animation Speed..."), key(QKeyCombination(Qt::Key_F7))), &QAction::triggered, this,
@@ -364,6 +367,10 @@ void FSevens::showEvent(QShowEvent* event)
 void FSevens::FirstActivation()
 {
     UserNameResult result = ::ShowUserName(g, *mMessenger, "E&xit", this);
+    // A close while the dialog's work went on (a signal, say) ends the program, not this start.
+    if (mClosed && result != UserNameResult::EndProgram && !g.gbDBError) {
+        return;
+    }
     if (result == UserNameResult::EndProgram) {
         EndProgram();
         return;
@@ -379,6 +386,9 @@ void FSevens::FirstActivation()
             EndProgram();
             return;
         }
+    }
+    if (mClosed) {
+        return;
     }
     if (result != UserNameResult::Accepted) {
         close();
@@ -407,11 +417,30 @@ void FSevens::closeEvent(QCloseEvent* event)
             dialog->reject();
         }
     }
-    // The settings are kept unless the program is ending on a fatal error.
-    if (!mEnding) {
-        cdtTerm();
+    cdtTerm();
+    // Database work under way (a new user's id, say) decides what the settings must hold: they
+    // are saved once it is done and the event loop has ended.
+    if (DatabaseWorkRunning()) {
+        mSavePostponed = true;
+        return;
+    }
+    SaveOnClose();
+}
+
+void FSevens::SaveOnClose()
+{
+    // The settings are kept unless the program is ending on a fatal error, or never loaded them.
+    if (!mEnding && mLoaded) {
         Ini_Save(g, isMaximized(), *mMessenger);
         SaveWindow();
+    }
+}
+
+void FSevens::FinishClose()
+{
+    if (mSavePostponed) {
+        mSavePostponed = false;
+        SaveOnClose();
     }
 }
 

@@ -28,6 +28,11 @@ public:
     // Loads the window as the program starts: card library, deck, settings, database, opponents'
     // generator. False when the program cannot run; the user has been told why.
     bool Load();
+    // True once Load has succeeded: from then on the window's close keeps the settings.
+    bool IsLoaded() const { return mLoaded; }
+    // After the event loop has ended: the settings save that a close had to leave until the
+    // database work it came during was done.
+    void FinishClose();
 
     SevensTable& Table() { return *mTable; }
     SevensGame& Game() { return *mGame; }
@@ -66,6 +71,8 @@ private:
     // Ends the program at once, saving nothing (a fatal database failure); the exit status says
     // it failed.
     void EndProgram();
+    // The settings and the window's place, as the window closes.
+    void SaveOnClose();
 
     // TableView
     void ClearTable() override;
@@ -112,6 +119,9 @@ private:
     HelpPanel* picHelp;
     // Set once the window has started to close: it closes only once.
     bool mClosed = false;
+    bool mLoaded = false;
+    // The close came while database work was under way; FinishClose saves the settings.
+    bool mSavePostponed = false;
 
     QPointer<FAnimate> mAnimate; // the speed window while it is open
     std::array<QAction*, 2> mnuOption{};

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <sys/socket.h>
 #include <unistd.h>
@@ -42,7 +42,7 @@ void OnCloseSignal(int signal)
 
 } // namespace
 
-SignalClose::SignalClose(QWidget& window) : mWindow(window)
+SignalClose::SignalClose(std::function<void()> answer) : mAnswer(std::move(answer))
 {
     if (gWriteEnd != -1) {
         throw std::logic_error("the signals already close a window");
@@ -109,8 +109,11 @@ void SignalClose::OnSignalled()
     unsigned char numbers[32];
     while (read(mSocket[0], numbers, sizeof numbers) > 0) {
     }
-    mWindow.close();
+    if (mAnswer) {
+        mAnswer();
+    }
     // The window's close normally ends the program by itself (it was the last window); the
-    // signal ends it even if another window were still open.
+    // signal ends it even if another window were still open, and ends the loop of any box
+    // that is open while the program starts.
     QCoreApplication::quit();
 }

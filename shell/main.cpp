@@ -26,14 +26,19 @@ namespace {
 
 constexpr char kProgramName[] = "MOX BIL! Sevens";
 
-// Runs the entry's steps up to showing the table; false when the program cannot go on (the user
-// has been told why).
-bool StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window)
+enum class Start {
+    Running,  // the table is up
+    Failed,   // the program cannot go on; the user has been told why
+    Signalled // a signal came while the program started: it ends as if the user had closed it
+};
+
+// Runs the entry's steps up to showing the table. A signal stops them after the step it came in.
+Start StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window, const bool& signalled)
 {
     const ProgramFolderResult folder = ProgramFolder();
     if (!folder.error.empty()) {
         QMessageBox::warning(nullptr, QStringLiteral("Error Loading Program"), QString::fromStdString(folder.error));
-        return false;
+        return Start::Failed;
     }
     g.gsAppPath = folder.folder;
 
@@ -41,18 +46,29 @@ bool StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window)
     const bool olderSystem = IsOlderDesktopSystem();
     QtMessenger messenger(nullptr);
     g.gbCopyLink = GetCopyLinkSetting(g, InstallFolders(), messenger);
+    if (signalled) {
+        return Start::Signalled;
+    }
     const DesktopShortcutPaths shortcut = DesktopShortcut();
     if (OfferShortcut(olderSystem, g.gbCopyLink, [&] { return DesktopLinkExists(shortcut); })) {
         FCopyIcon offer(g, messenger, ShippedShortcutPath(g.gsAppPath), shortcut.target);
         offer.exec();
     }
+    if (signalled) {
+        return Start::Signalled;
+    }
 
     window = std::make_unique<FSevens>(g);
     if (!window->Load()) {
-        return false;
+        return Start::Failed;
+    }
+    if (signalled) {
+        // Loaded: the window's close keeps the settings, as when the player closes it.
+        window->close();
+        return Start::Signalled;
     }
     window->show();
-    return true;
+    return Start::Running;
 }
 
 } // namespace
@@ -67,24 +83,45 @@ int main(int argc, char* argv[])
 
     MGlobal g;
     std::unique_ptr<FSevens> window;
-    try {
-        if (!StartProgram(g, window)) {
-            return 1;
-        }
-    } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramName),
-                        QString::fromStdString(EntryErrorText(error)), QMessageBox::Ok);
-        box.exec();
-        return 1;
-    }
-    // From here on a logout, a shutdown or Ctrl+C closes the window as the player would, so the
-    // settings are kept. Before, there is nothing to keep.
+    // From the very start a logout, a shutdown or Ctrl+C ends the program as the player would:
+    // an open box closes, the start stops, and a loaded window closes keeping the settings.
+    // Nobody answers a box after that: what the closing has to report goes to standard error.
+    bool signalled = false;
     std::optional<SignalClose> closeOnSignal;
     try {
-        closeOnSignal.emplace(*window);
+        closeOnSignal.emplace([&] {
+            signalled = true;
+            NobodyAnswersFromNowOn();
+            if (window && window->IsLoaded()) {
+                window->close();
+            }
+        });
     } catch (const std::system_error& error) {
         // The program still runs; the signals just end it without saving.
         qWarning("The program will not save its settings when it is signalled to end: %s", error.what());
     }
-    return QApplication::exec();
+
+    Start start = Start::Failed;
+    try {
+        start = StartProgram(g, window, signalled);
+    } catch (const std::exception& error) {
+        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramName),
+                        QString::fromStdString(EntryErrorText(error)), QMessageBox::Ok);
+        box.exec();
+    }
+    int status = 1;
+    if (start == Start::Running) {
+        status = QApplication::exec();
+    } else if (start == Start::Signalled) {
+        status = 0;
+    }
+    // A save the close had to leave to the work it was waiting for.
+    if (window) {
+        window->FinishClose();
+    }
+    // Something went wrong after a signal, with nobody there to see it.
+    if (status == 0 && UnansweredReports() > 0) {
+        status = 1;
+    }
+    return status;
 }

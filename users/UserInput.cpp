@@ -15,6 +15,9 @@
 namespace {
 
 constexpr std::size_t kMaxNameLength = 12;
+// What a name may hold in all, whatever it shows: twelve characters of up to eight code points
+// each on average (the longest emoji sequences in use), never thousands of combining marks.
+constexpr std::size_t kMaxNameCodePoints = 8 * kMaxNameLength;
 
 // Characters as the user sees them: a letter with its accents, a flag or an emoji made of
 // several code points each count once, whatever their UTF-8 encoding's length.
@@ -39,17 +42,32 @@ std::string Shortened(const std::string& text, std::size_t limit)
     return end == whole.size() ? text : whole.left(end).toStdString() + "...";
 }
 
+// The characters that set the direction of the text after them: in a name they would reorder
+// what is shown of it, and of whatever a message writes after it.
+bool IsDirectionControl(char32_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
+}
+
 // Names are shown on one line, in the list, on the table and in messages: a tab, a line end, a
-// NUL or an escape would garble every one of those places, and none is ever part of a name.
+// NUL, an escape or a direction control would garble every one of those places, and none is
+// ever part of a name.
 bool HasControlCharacter(const std::string& text)
 {
     for (const uint ucs4 : QString::fromStdString(text).toUcs4()) {
-        const QChar::Category category = QChar::category(static_cast<char32_t>(ucs4));
+        const auto c = static_cast<char32_t>(ucs4);
+        const QChar::Category category = QChar::category(c);
         if (category == QChar::Other_Control || category == QChar::Separator_Line ||
-            category == QChar::Separator_Paragraph)
+            category == QChar::Separator_Paragraph || IsDirectionControl(c))
             return true;
     }
     return false;
+}
+
+std::size_t CodePointCount(const std::string& text)
+{
+    return static_cast<std::size_t>(QString::fromStdString(text).toUcs4().size());
 }
 
 } // namespace
@@ -80,7 +98,9 @@ std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bChe
         return UserInputProblem{Shortened(name, kMaxNameLength) + " is not a valid user name!", "Invalid User Name",
                                 UserField::Name};
 
-    const auto tooLong = [](const std::string& text) { return CharacterCount(text) > kMaxNameLength; };
+    const auto tooLong = [](const std::string& text) {
+        return CharacterCount(text) > kMaxNameLength || CodePointCount(text) > kMaxNameCodePoints;
+    };
     const bool levelKnown = IsSkillLevelText(user.skilllevel);
     // The first failing check is the one reported.
     const std::array<Check, 9> checks{{

@@ -24,9 +24,11 @@ struct UserInputProblem {
 
 // Checks the trimmed names of `user` (and, with bCheckSkillLevel, its level) in the order the
 // user is told about them: names holding a control character (a tab, a line end, NUL, ESC,
-// DEL...), then a name that looks like "<New User>", then blank names, then names longer than
-// 12 characters (as the user sees them: "ë" made of two code points or an emoji of four bytes is
-// one), then an unknown level. Only the first problem is returned.
+// DEL, a direction control...), then a name that looks like "<New User>", then blank names, then
+// names longer than 12 characters (as the user sees them: "ë" made of two code points or an
+// emoji of four bytes is one; and no more than 96 code points in all, so that marks piled on a
+// letter cannot make a name of thousands), then an unknown level. Only the first problem is
+// returned.
 std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bCheckSkillLevel);
 
 // The question asked before an existing user gets a new name.

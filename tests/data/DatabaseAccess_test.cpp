@@ -82,13 +82,20 @@ TEST_F(ProgramFolderTest, IsValidPathMissingEverywhereSaysSoTwice)
     EXPECT_FALSE(g.gbDBSwitch);
 }
 
-TEST_F(GameDatabaseTest, IsValidPathPreparesTheSwitchSilently)
+// A database that went away while the program ran is replaced by the program folder's, which
+// holds other users: the player is told, in one box.
+TEST_F(GameDatabaseTest, IsValidPathPreparesTheSwitchAndSaysSo)
 {
     g.gsDBPath = folder.file("games"); // no such folder
 
     IsValidPath(g, 14, "unable to open database file", "TopTenLoad", messenger);
 
-    EXPECT_TRUE(messenger.messages.empty());
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0].text, "Cannot locate the current database..." + kCrLf +
+                                              folder.file("games/MoxBil.mdb") + "!" + kCrLf + kCrLf +
+                                              "Switching to the default database..." + kCrLf +
+                                              folder.file("MoxBil.mdb"));
+    EXPECT_EQ(messenger.messages[0].title, "TopTenLoad");
     EXPECT_TRUE(g.gbDBSwitch);
     EXPECT_EQ(g.gsDBPath, folder.file("games")); // the switch is RecoverDatabase's
 }
@@ -111,7 +118,7 @@ TEST_F(GameDatabaseTest, ARoutineOnAMissingFileSwitchesThenRecovers)
 
     TopTenLoad(g, list, messenger);
 
-    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(messenger.messages.size(), 1u);
     EXPECT_TRUE(g.gbDBError);
     EXPECT_TRUE(g.gbDBSwitch);
 
@@ -122,7 +129,7 @@ TEST_F(GameDatabaseTest, ARoutineOnAMissingFileSwitchesThenRecovers)
 
     TopTenLoad(g, list, messenger);
     EXPECT_FALSE(g.gbDBError);
-    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(messenger.messages.size(), 1u);
 }
 
 TEST_F(ProgramFolderTest, RecoverDatabaseWithoutTheSwitchEndsTheProgram)

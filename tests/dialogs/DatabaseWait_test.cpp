@@ -1,15 +1,18 @@
 // Database work away from the window's thread: the window goes on handling its events while the
 // work waits on the disk or on another copy's lock, the caller gets the work's result (or its
-// failure) only once it is done, and the work's message boxes open on the window's thread.
+// failure) only once it is done, and the work's message boxes open on the window's thread once
+// the work is done: the worker never waits for the window's thread, which may be waiting for it.
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 
 #include "data/DatabaseError.h"
@@ -24,7 +27,8 @@ class DatabaseWaitTest : public QObject {
 private slots:
     void windowHandlesEventsWhileAnotherCopyHoldsTheLock();
     void resultAndFailureComeBackFromTheWorker();
-    void boxOpensOnTheWindowThreadAndTheWorkWaitsForIt();
+    void boxesOpenOnTheWindowThreadOnceTheWorkIsDone();
+    void anEndedLoopWaitsForTheWorkNotTheOtherWayRound();
 };
 
 void DatabaseWaitTest::windowHandlesEventsWhileAnotherCopyHoldsTheLock()
@@ -57,26 +61,61 @@ void DatabaseWaitTest::resultAndFailureComeBackFromTheWorker()
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunDatabaseWork([] { throw std::runtime_error("disk gone"); }));
 }
 
-void DatabaseWaitTest::boxOpensOnTheWindowThreadAndTheWorkWaitsForIt()
+void DatabaseWaitTest::boxesOpenOnTheWindowThreadOnceTheWorkIsDone()
 {
-    std::atomic<bool> goneOn{false};
-    bool boxOnWindowThread = false;
-    bool workWaited = false;
-    const ModalShownWatch watch([&](QWidget* window) {
+    std::atomic<bool> workDone{false};
+    QStringList titles;
+    bool allOnWindowThread = true;
+    bool allAfterTheWork = true;
+    std::function<void(QWidget*)> answer = [&](QWidget* window) {
         auto* box = qobject_cast<QMessageBox*>(window);
         QVERIFY(box != nullptr);
-        boxOnWindowThread = box->thread() == qApp->thread();
-        workWaited = !goneOn;
+        titles << box->windowTitle();
+        allOnWindowThread = allOnWindowThread && box->thread() == qApp->thread();
+        allAfterTheWork = allAfterTheWork && workDone;
         box->button(QMessageBox::Ok)->click();
-    });
+        if (titles.size() < 2)
+            WhenModalOpens(answer);
+    };
+    WhenModalOpens(answer);
     QtMessenger messenger(nullptr);
     AwaitDatabase([&] {
-        messenger.MessageBox("The disk is full.", "UpdateDatabase", MessageIcon::Exclamation);
-        goneOn = true;
+        messenger.MessageBox("5: database is locked", "GetNextUserID", MessageIcon::Exclamation);
+        messenger.MessageBox("The new user cannot be added.", "UpdateDatabase", MessageIcon::Exclamation);
+        workDone = true;
     });
-    QVERIFY(boxOnWindowThread);
-    QVERIFY(workWaited);
-    QVERIFY(goneOn);
+    QCOMPARE(titles, (QStringList{QStringLiteral("GetNextUserID"), QStringLiteral("UpdateDatabase")}));
+    QVERIFY(allOnWindowThread);
+    QVERIFY(allAfterTheWork);
+}
+
+// A close or a signal ends every event loop, the wait's too, and the window's thread then waits
+// for the worker. A worker that showed its box through the window's thread at that moment would
+// wait for it in turn, for good.
+void DatabaseWaitTest::anEndedLoopWaitsForTheWorkNotTheOtherWayRound()
+{
+    std::atomic<bool> loopEnded{false};
+    QTimer::singleShot(0, qApp, [&] {
+        QCoreApplication::exit(0);
+        loopEnded = true;
+    });
+    QtMessenger messenger(nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    AwaitDatabase([&] {
+        // The box is asked for only once the window's thread has left the wait's loop.
+        while (!loopEnded)
+            QThread::yieldCurrentThread();
+        messenger.MessageBox("5: database is locked", "GetNextUserID", MessageIcon::Exclamation);
+    });
+    QVERIFY(waited.elapsed() < 5000);
+
+    // The application's exit leaves every later loop ending at once until a main loop has run.
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    bool loopRuns = false;
+    QTimer::singleShot(0, qApp, [&] { loopRuns = true; });
+    QTRY_VERIFY(loopRuns);
 }
 
 QTEST_MAIN(DatabaseWaitTest)

@@ -376,15 +376,25 @@ private slots:
     {
         // The settings point at a folder whose database went away; the program's own is there.
         f.g.gsDBPath = f.path(QStringLiteral("gone")).toStdString();
+        // The player is told of the switch first, then asked who plays.
+        QString switchNotice;
         QString secondButton;
         WhenModal([&](QWidget* dialog) {
-            if (dialog == nullptr)
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            if (box == nullptr)
                 return;
-            auto* leave = dialog->findChild<QPushButton*>(QStringLiteral("cmdUserName1"));
-            secondButton = leave->text();
-            leave->click();
+            switchNotice = box->text();
+            box->button(QMessageBox::Ok)->click();
+            WhenModal([&](QWidget* player) {
+                if (player == nullptr)
+                    return;
+                auto* leave = player->findChild<QPushButton*>(QStringLiteral("cmdUserName1"));
+                secondButton = leave->text();
+                leave->click();
+            });
         });
         f.action("mnuUser0")->trigger();
+        QVERIFY2(switchNotice.contains(QStringLiteral("Switching to the default database...")), qPrintable(switchNotice));
         QCOMPARE(f.g.gsDBPath, f.g.gsAppPath);
         QVERIFY(!f.g.gbDBError);
         // The player dialog of a new start: leaving it ends the program.

@@ -72,7 +72,7 @@ private slots:
     {
         QFETCH(int, signal);
         QFETCH(QString, during);
-        SignalClose closeOnSignal(*f.window);
+        SignalClose closeOnSignal([this] { f.window->close(); });
         // What is in the file now is not what the window writes as it closes.
         {
             QFile ini(f.path(QStringLiteral("sevens.ini")));
@@ -109,6 +109,31 @@ private slots:
         QVERIFY(savedSettings().startsWith("[Options]\r\n"));
     }
 
+    // A toggle's new setting is kept when the signal comes while its sound still plays.
+    void toggleDuringItsSoundKeepsItsSetting_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addRow("animals on") << "mnuAnimals0" << QByteArray("animals=TRUE\r\n");
+        QTest::addRow("animals off") << "mnuAnimals1" << QByteArray("animals=FALSE\r\n");
+        QTest::addRow("sound off") << "mnuOption1" << QByteArray("soundon=FALSE\r\n");
+    }
+
+    void toggleDuringItsSoundKeepsItsSetting()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QByteArray, saved);
+        f.g.gbSoundOn = true;
+        f.g.gbAnimalsOn = entry == "mnuAnimals1";
+        SignalClose closeOnSignal([this] { f.window->close(); });
+        const QByteArray longWave = ToByteArray(MakeWave(5000));
+        SetWaveSource([longWave](int) { return longWave; });
+        QTimer::singleShot(200, [] { std::raise(SIGTERM); });
+        f.action(entry.toLatin1().constData())->trigger();
+        QVERIFY(!f.window->isVisible());
+        QVERIFY2(savedSettings().contains(saved), savedSettings().constData());
+    }
+
     // The handlers are ours only while the object lives; a signal the program was started to
     // ignore stays ignored, and there is one such object at a time.
     void handlersComeAndGo()
@@ -119,11 +144,11 @@ private slots:
         const auto previousHup = Disposition(SIGHUP);
         std::signal(SIGHUP, SIG_IGN);
         {
-            SignalClose closeOnSignal(*f.window);
+            SignalClose closeOnSignal([this] { f.window->close(); });
             QVERIFY(Disposition(SIGTERM) != previousTerm);
             QVERIFY(Disposition(SIGINT) != previousInt);
             QVERIFY(Disposition(SIGHUP) == SIG_IGN);
-            QVERIFY_THROWS_EXCEPTION(std::logic_error, SignalClose{*f.window});
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, SignalClose{[] {}});
             std::raise(SIGHUP);
             QCoreApplication::processEvents();
             QVERIFY(f.window->isVisible());

@@ -32,7 +32,7 @@ run_case() {
   mkdir -p "$folder"
   cp "$program" "$folder/sevens"
   cp "$fresh_db" "$folder/MoxBil.mdb"
-  printf '[Options]\r\nuser_id=0\r\ndb_path=APPPATH\r\nmaxform=0\r\nsoundon=TRUE\r\nanimspd=40\r\ncopylnk=FALSE\r\nanimals=FALSE\r\n' \
+  printf '[Options]\r\nuser_id=0\r\ndb_path=APPPATH\r\nmaxform=0\r\nsoundon=FALSE\r\nanimspd=40\r\ncopylnk=FALSE\r\nanimals=FALSE\r\n' \
     >"$folder/sevens.ini"
 
   # A background command of a script starts with SIGINT ignored, and the program leaves ignored
@@ -48,11 +48,11 @@ run_case() {
   xdotool windowfocus --sync "$player" type --delay 20 Sig
   xdotool windowfocus --sync "$player" key Return
 
-  # The deal plays cues unless the player opens the hand; sound off and on again (F6, F5) plays
-  # two more either way, and leaves the sound on.
+  # The sound starts off, so the deal plays nothing; turning it on (F5) plays the first cue, and
+  # the settings saved at the end must say it is on.
   local main
   main=$(timeout 10 xdotool search --sync --onlyvisible --name '^MOX BIL! SEVENS v' | head -1)
-  xdotool windowfocus --sync "$main" key F6 key F5
+  xdotool windowfocus --sync "$main" key F5
   local deadline=$(($(now_ms) + 20000))
   until has_audio_thread $pid; do
     if [ "$(now_ms)" -gt $deadline ] || ! kill -0 $pid 2>/dev/null; then

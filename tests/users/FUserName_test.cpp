@@ -777,9 +777,11 @@ void FUserNameTest::unusableDatabaseAtLoad_data()
     QTest::addColumn<QStringList>("titles");
 
     QTest::newRow("missing from the program folder") << "missing" << false << QStringList{"Fatal Error"};
-    QTest::newRow("missing elsewhere, the program folder's taken") << "elsewhere" << true << QStringList{};
+    // The switch to the program folder's database is told in a box of its own.
+    QTest::newRow("missing elsewhere, the program folder's taken")
+        << "elsewhere" << true << QStringList{"GetPlayerData"};
     QTest::newRow("missing elsewhere, the program folder's damaged")
-        << "elsewhere, damaged" << false << QStringList{"GetPlayerData"};
+        << "elsewhere, damaged" << false << QStringList{"GetPlayerData", "GetPlayerData"};
 }
 
 void FUserNameTest::unusableDatabaseAtLoad()

@@ -53,6 +53,12 @@ inline std::vector<NameCase> Cases()
         {"delete", QStringLiteral("Bob\x7f"), Outcome::Control, true},
         {"next line (C1)", QStringLiteral("Bob") + QChar(0x0085), Outcome::Control, false},
         {"line separator", QStringLiteral("Bob") + QChar(0x2028) + QStringLiteral("Jr"), Outcome::Control, false},
+        // Direction controls reorder what is shown: "abc" + RLO + "dcba" reads "abcabcd".
+        {"right-to-left override", QStringLiteral("abc") + QChar(0x202E) + QStringLiteral("dcba"), Outcome::Control,
+         true},
+        {"right-to-left isolate", QStringLiteral("Bob") + QChar(0x2067) + QStringLiteral("Jr") + QChar(0x2069),
+         Outcome::Control, false},
+        {"right-to-left mark", QStringLiteral("Bob") + QChar(0x200F), Outcome::Control, false},
         {"control character in 10,000 characters", QString(9999, QLatin1Char('x')) + QStringLiteral("\t"),
          Outcome::Control, false},
         {"Japanese", QStringLiteral("東京"), Outcome::Stored, false},
@@ -65,6 +71,9 @@ inline std::vector<NameCase> Cases()
         // Flags first: Qt 6.4 splits a flag that follows another emoji in two.
         {"12 emoji of several code points", Repeated(flag, 6) + Repeated(family, 6), Outcome::Stored, false},
         {"13 emoji of several code points", Repeated(flag, 6) + Repeated(family, 7), Outcome::TooLong, false},
+        // Twelve characters on the screen, 24,012 in the file.
+        {"12 letters carrying 2,000 combining marks each", Repeated(QStringLiteral("a") + QString(2000, QChar(0x0301)), 12),
+         Outcome::TooLong, false},
         {"12 characters of other alphabets", QStringLiteral("Łukasz Zoë東京"), Outcome::Stored, false},
     };
 }
