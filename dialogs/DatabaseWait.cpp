@@ -48,6 +48,8 @@ void RunDatabaseWork(const std::function<void()>& work)
         }
         tShowsOfThisWork = nullptr;
     }));
+    // A name a debugger, and a test watching the process from outside, can see.
+    worker->setObjectName(QStringLiteral("DatabaseWork"));
     QEventLoop loop;
     // Sent from the worker, the signal reaches the loop as an event: it cannot be lost even when
     // the work ends before the loop starts.

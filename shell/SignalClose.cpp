@@ -114,6 +114,6 @@ void SignalClose::OnSignalled()
     }
     // The window's close normally ends the program by itself (it was the last window); the
     // signal ends it even if another window were still open, and ends the loop of any box
-    // that is open while the program starts.
-    QCoreApplication::quit();
+    // that is open while the program starts (quit() would do nothing before the main loop runs).
+    QCoreApplication::exit(0);
 }
