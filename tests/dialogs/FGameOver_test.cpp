@@ -279,8 +279,8 @@ void FGameOverTest::missingDatabaseClosesUnseen()
     QVERIFY(!seen.opened);
     QVERIFY(folder.g.gbDBError);
     QVERIFY(!folder.g.gbUserWonGame);
-    // The game still counts in memory; the main window recovers from the failure.
-    QCOMPARE(folder.g.gUser.numgames, std::int16_t(5));
+    // A game that was not stored does not show as counted; the main window recovers.
+    QCOMPARE(folder.g.gUser.numgames, std::int16_t(4));
     QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
     QCOMPARE(folder.messenger.messages[0].title, std::string("Fatal Error"));
 }
