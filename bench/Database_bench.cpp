@@ -128,15 +128,14 @@ void GameEndWork(GameEndSetUp& game, bool load, bool topTen)
 {
     MGlobal& g = game.g;
     if (load) {
-        ++g.gUser.numgames;
-        SaveUserData(g, game.messenger);
+        SaveUserData(g, 20, game.messenger);
         GetStandings(g, {100, 150, 50, ++game.score}, game.messenger);
     }
     if (topTen) {
         g.gStandings[0].Funds = ++game.score;
         TopTenLoad(g, game.list, game.messenger);
-        CheckTopTen(g, game.list, {});
-        TopTenSave(g, game.list, game.messenger);
+        if (CheckTopTen(g, game.list, {}))
+            TopTenSave(g, game.list[static_cast<std::size_t>(g.giTopTenPos)], game.messenger);
     }
 }
 

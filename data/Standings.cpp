@@ -68,6 +68,7 @@ void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenge
     if (!written) {
         // Rolled back: the table still holds the last game's players, and reading it would
         // show them. This game's order does not need the table.
+        trap.reportIfFailed(procName, messenger);
         transaction.reset();
         g.gStandings = OrderSeats(g.gUser, funds);
         return;
@@ -90,5 +91,6 @@ void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenge
         trap.run([&] { standing.Name = rs->text("name"); });
         trap.run([&] { standing.Funds = NarrowField<std::int16_t>(rs->integer("funds")); });
     }
-    trap.run([&] { transaction->commit(); });
+    if (!trap.run([&] { transaction->commit(); }))
+        trap.reportIfFailed(procName, messenger);
 }

@@ -12,5 +12,5 @@ class Messenger;
 // the left, top and right seats, name for the user) and their money, and fills gStandings from
 // it, highest funds first; equal funds keep the seat order. The rewrite is one transaction:
 // when it fails the table keeps its old rows and gStandings is ordered from funds directly.
-// Error title "GetStandings".
+// Every failure after the open is shown once under "GetStandings".
 void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenger& messenger);

@@ -2,10 +2,12 @@
 
 #include "data/DatabaseAccess.h"
 #include "data/ErrorTrap.h"
+#include "data/Messages.h"
 #include "data/Recordset.h"
 #include "data/RecordsetSteps.h"
 #include "data/Transaction.h"
 
+#include <cstddef>
 #include <ctime>
 #include <optional>
 #include <vector>
@@ -80,32 +82,63 @@ bool CheckTopTen(MGlobal& g, TopTenList& mTopTen, const std::function<void()>& s
     return true;
 }
 
-bool TopTenSave(MGlobal& g, const TopTenList& mTopTen, Messenger& messenger)
+bool TopTenSave(MGlobal& g, const TopTenEntry& entry, Messenger& messenger)
 {
     const std::string procName = "TopTenSave";
     auto db = OpenGameDatabase(g, procName, messenger);
     if (!db)
         return false;
 
-    // The old list goes only together with the arrival of all ten new rows.
+    // The list is read, merged and written under one write lock: another copy of the game that
+    // ends a game at the same moment waits, and then merges its entry into a list that holds
+    // this one. A list written whole from memory would drop the other's entry.
     ErrorTrap trap;
     std::optional<Transaction> transaction;
     std::optional<Recordset> rs;
-    BeginTableRewrite(trap, *db, transaction, rs, "DELETE FROM topten", "SELECT * FROM topten");
+    trap.run([&] { transaction.emplace(*db, TransactionBehavior::Immediate); });
+    if (transaction)
+        OpenRecordset(trap, rs, *db, "SELECT * FROM topten ORDER BY score DESC, rowid");
     if (trap.reportIfFailed(procName, messenger))
         return false;
 
-    return trap.run([&] {
-        for (std::size_t row = 0; row < kListRows; ++row) {
-            const TopTenEntry& entry = mTopTen[row];
-            rs->addNew();
-            rs->setField("name", entry.Name);
-            rs->setField("score", std::int64_t{entry.Score});
-            rs->setField("date", entry.Date);
-            rs->update();
+    // The rows as the table holds them, scores unnarrowed: a row is written back as it was.
+    struct StoredEntry {
+        std::string name;
+        std::int64_t score = 0;
+        std::string date;
+    };
+    std::vector<StoredEntry> rows;
+    std::size_t row = kListRows;
+    const bool stored = trap.run([&] {
+        for (; !rs->eof() && rows.size() < kListRows; rs->moveNext())
+            rows.push_back({rs->text("name"), rs->integer("score"), rs->text("date")});
+        rows.resize(kListRows, StoredEntry{std::string(), 0, CurrentDateTime()});
+        // Below the entries it does not beat, as when the list was checked.
+        row = 0;
+        while (row < kListRows && !(entry.Score > rows[row].score))
+            ++row;
+        if (row == kListRows)
+            return; // better scores arrived meanwhile: the list stays as it is
+        rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(row), {entry.Name, entry.Score, entry.Date});
+        rows.resize(kListRows);
+
+        db->exec("DELETE FROM topten");
+        Recordset table(*db, "SELECT * FROM topten", {}, RecordsetKind::Updatable);
+        for (const StoredEntry& line : rows) {
+            table.addNew();
+            table.setField("name", line.name);
+            table.setField("score", line.score);
+            table.setField("date", line.date);
+            table.update();
         }
         transaction->commit();
     });
+    if (!stored) {
+        trap.reportIfFailed(procName, messenger);
+        return false;
+    }
+    g.giTopTenPos = row < kListRows ? static_cast<std::int16_t>(row) : kNoTopTenRow;
+    return true;
 }
 
 TopTenList LoadList(MGlobal& g, Messenger& messenger)

@@ -33,11 +33,15 @@ bool TopTenLoad(MGlobal& g, TopTenList& mTopTen, Messenger& messenger);
 // Returns true when the list changed.
 bool CheckTopTen(MGlobal& g, TopTenList& mTopTen, const std::function<void()>& showHighScore);
 
-// Replaces the table with rows 0..9 of the list, empty ones included, in one transaction: the
-// old list stays whole when any row cannot be stored. True when the new list was stored; false
-// when the open, the emptying of the table, the record set, any row or the commit failed.
-// Error title "TopTenSave".
-bool TopTenSave(MGlobal& g, const TopTenList& mTopTen, Messenger& messenger);
+// Puts the entry (the one CheckTopTen put into the list) into the list as the table holds it
+// now, which another running copy of the game may have changed since TopTenLoad: read, merged
+// and written back as ten rows in one transaction that holds the write lock, so that two copies
+// ending a game at once both keep their entries. The entry goes below the entries it does not
+// beat; giTopTenPos becomes its row, or kNoTopTenRow when it no longer enters (the table is then
+// left as it is). The rows of the table are written back as they were read. False, with the
+// error's description shown under "TopTenSave", when nothing was stored (after a failed open,
+// gbDBError is set instead).
+bool TopTenSave(MGlobal& g, const TopTenEntry& entry, Messenger& messenger);
 
 // The top-ten dialog's list: names and scores, best first and, among equal scores, the older
 // entry first; rows the table does not fill are empty. Error title "TopTenLoad".

@@ -2,15 +2,65 @@
 
 #include "data/DatabaseAccess.h"
 #include "data/ErrorTrap.h"
+#include "data/Messages.h"
 #include "data/Recordset.h"
 #include "data/RecordsetSteps.h"
 #include "data/Statement.h"
 #include "data/Transaction.h"
 
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
 namespace {
 
-// The columns of one user row; a column that cannot be read keeps the record's start value.
-UserRecord ReadUser(const Recordset& rs, ErrorTrap& trap)
+// A user's totals as the row holds them, before they meet the program's 16- and 32-bit fields.
+struct StoredTotals {
+    std::int64_t numgames = 0;
+    std::int64_t winnings = 0;
+};
+
+StoredTotals ReadTotals(const Recordset& rs)
+{
+    return {rs.integer("numgames"), rs.integer("winnings")};
+}
+
+template <class Int>
+std::string OutOfRangeLine(const char* column, std::int64_t value)
+{
+    if (value >= std::numeric_limits<Int>::min() && value <= std::numeric_limits<Int>::max())
+        return {};
+    return std::string("\r\n") + column + " " + std::to_string(value) + ", out of the range " +
+           std::to_string(std::numeric_limits<Int>::min()) + " to " +
+           std::to_string(std::numeric_limits<Int>::max());
+}
+
+// The numbers of a row that do not fit the program's fields, one line each; empty when all do.
+// Such a row is refused with these lines rather than read or written as other numbers.
+std::string OutOfRangeLines(std::int64_t userid, const StoredTotals& totals)
+{
+    return OutOfRangeLine<std::int32_t>("userid", userid) +
+           OutOfRangeLine<std::int16_t>("numgames", totals.numgames) +
+           OutOfRangeLine<std::int32_t>("winnings", totals.winnings);
+}
+
+// A row refused by a writer; the trap reports its text under the writer's name.
+class RowRefused : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void RefuseOutOfRange(const Recordset& rs, const std::string& sWhat)
+{
+    const std::string lines = OutOfRangeLines(rs.integer("userid"), ReadTotals(rs));
+    if (!lines.empty())
+        throw RowRefused(TrimBlanks(rs.text("name")) + ": " + sWhat + ",\r\nthe database holds" + lines);
+}
+
+// The columns of one user row; a column that cannot be read keeps the record's start value. The
+// totals are read only by a caller that has made sure they fit.
+UserRecord ReadUser(const Recordset& rs, ErrorTrap& trap, bool bWithTotals)
 {
     UserRecord user;
     trap.run([&] { user.userid = NarrowField<std::int32_t>(rs.integer("userid")); });
@@ -19,12 +69,16 @@ UserRecord ReadUser(const Recordset& rs, ErrorTrap& trap)
     trap.run([&] { user.player2 = rs.text("player2"); });
     trap.run([&] { user.player3 = rs.text("player3"); });
     trap.run([&] { user.skilllevel = rs.text("skilllevel"); });
-    trap.run([&] { user.numgames = NarrowField<std::int16_t>(rs.integer("numgames")); });
-    trap.run([&] { user.winnings = NarrowField<std::int32_t>(rs.integer("winnings")); });
+    if (bWithTotals) {
+        trap.run([&] { user.numgames = NarrowField<std::int16_t>(rs.integer("numgames")); });
+        trap.run([&] { user.winnings = NarrowField<std::int32_t>(rs.integer("winnings")); });
+    }
     return user;
 }
 
-PlayerData ReadAllUsers(MGlobal& g, const std::string& sProcName, Messenger& messenger)
+// Every user. The player dialog takes the totals too (bWithTotals): a row whose numbers do not
+// fit is left out, and the user is told which and why, in one box under the routine's name.
+PlayerData ReadAllUsers(MGlobal& g, const std::string& sProcName, bool bWithTotals, Messenger& messenger)
 {
     PlayerData data;
     auto db = OpenGameDatabase(g, sProcName, messenger);
@@ -39,22 +93,23 @@ PlayerData ReadAllUsers(MGlobal& g, const std::string& sProcName, Messenger& mes
     if (rs->bof() && rs->eof())
         return data;
 
-    data.mbNoUsers = false;
-    while (!rs->eof()) {
-        data.mUsers.push_back(ReadUser(*rs, trap));
-        rs->moveNext();
+    std::string refused;
+    for (; !rs->eof(); rs->moveNext()) {
+        std::string lines;
+        if (bWithTotals)
+            trap.run([&] { lines = OutOfRangeLines(rs->integer("userid"), ReadTotals(*rs)); });
+        if (!lines.empty()) {
+            refused += (refused.empty() ? "" : "\r\n\r\n") + TrimBlanks(rs->text("name")) +
+                       " is left out of the list: the database holds" + lines;
+            continue;
+        }
+        data.mUsers.push_back(ReadUser(*rs, trap, bWithTotals));
     }
+    data.mbNoUsers = data.mUsers.empty();
+    if (!refused.empty())
+        messenger.MessageBox(refused, sProcName, MessageIcon::Exclamation);
     return data;
 }
-
-// Which of the user's columns a writer changes on a row that is there already.
-struct UserColumns {
-    bool name = false;
-    bool opponents = false; // player1..player3
-    bool totals = false;    // skilllevel, numgames, winnings
-};
-
-constexpr UserColumns kEveryColumn{.name = true, .opponents = true, .totals = true};
 
 // How the row to be written is found: by its userid, or by the trimmed name with letters'
 // case ignored.
@@ -64,64 +119,98 @@ enum class FindUserBy { Id, Name };
 struct UserRowWrite {
     const char* procName;
     FindUserBy findBy;
-    // What is written. A new row starts with every column of it; its userid is set only when
-    // the row was looked for by id.
-    UserRecord values;
-    UserColumns edited;
+    // The user whose row is written: its userid or its name finds the row.
+    const UserRecord& user;
+    // For a writer that reads the found row's totals: what the user is told did not happen when
+    // they do not fit the program's fields (the row is then left as it is). Nothing for one that
+    // never touches them.
+    const char* refusal;
+    // Fills a new row (the record set is adding it; its userid is set already when the row
+    // was looked for by id) and returns its totals.
+    std::function<UserTotals(Recordset&)> addRow;
+    // Changes the row found (the record set is on it, not yet editing) and returns its totals
+    // as they are afterwards; it is given them as they are before (zero without a refusal).
+    std::function<UserTotals(Recordset&, UserTotals)> changeRow;
 };
 
-void SetColumns(Recordset& rs, const UserRecord& user, const UserColumns& columns, ErrorTrap& trap)
-{
-    if (columns.name)
-        trap.run([&] { rs.setField("name", user.name); });
-    if (columns.opponents) {
-        trap.run([&] { rs.setField("player1", user.player1); });
-        trap.run([&] { rs.setField("player2", user.player2); });
-        trap.run([&] { rs.setField("player3", user.player3); });
-    }
-    if (columns.totals) {
-        trap.run([&] { rs.setField("skilllevel", user.skilllevel); });
-        trap.run([&] { rs.setField("numgames", std::int64_t{user.numgames}); });
-        trap.run([&] { rs.setField("winnings", std::int64_t{user.winnings}); });
-    }
-}
-
-// Finds the row, adds it when there is none, and stores it. A failed open goes through
-// OpenGameDatabase; a record set that cannot be opened is shown under the routine's name;
-// later failures are not shown, but a row not wholly stored gives false.
-bool WriteUserRow(MGlobal& g, const UserRowWrite& write, Messenger& messenger)
+// Finds the row, adds it when there is none, and stores it, in one transaction that holds the
+// write lock from the reading of the row to the commit: another copy of the game cannot change
+// the row in between, so a writer that adds to what the row holds loses nothing. A failed open
+// goes through OpenGameDatabase; any other failure is shown under the routine's name and leaves
+// the row as it was. The row's totals after the write; nothing when it was not stored.
+std::optional<UserTotals> WriteUserRow(MGlobal& g, const UserRowWrite& write, Messenger& messenger)
 {
     auto db = OpenGameDatabase(g, write.procName, messenger);
     if (!db)
-        return false;
+        return std::nullopt;
 
-    const UserRecord& user = write.values;
+    const UserRecord& user = write.user;
     ErrorTrap trap;
+    std::optional<Transaction> transaction;
     std::optional<Recordset> rs;
-    if (write.findBy == FindUserBy::Id)
+    trap.run([&] { transaction.emplace(*db, TransactionBehavior::Immediate); });
+    if (transaction && write.findBy == FindUserBy::Id)
         OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE userid = ?", {std::int64_t{user.userid}},
                       RecordsetKind::Updatable);
-    else
+    else if (transaction)
         // Names compare without regard to case, as the desktop engine compared text.
         OpenRecordset(trap, rs, *db, "SELECT * FROM user WHERE name = ? COLLATE NOCASE",
                       {TrimBlanks(user.name)}, RecordsetKind::Updatable);
     if (trap.reportIfFailed(write.procName, messenger))
-        return false;
+        return std::nullopt;
 
-    if (rs->bof() && rs->eof()) {
-        trap.run([&] { rs->addNew(); });
-        if (write.findBy == FindUserBy::Id)
-            trap.run([&] { rs->setField("userid", std::int64_t{user.userid}); });
-        SetColumns(*rs, user, kEveryColumn, trap);
-    } else {
-        trap.run([&] { rs->edit(); });
-        SetColumns(*rs, user, write.edited, trap);
+    UserTotals totals;
+    const bool stored = trap.run([&] {
+        if (rs->bof() && rs->eof()) {
+            rs->addNew();
+            if (write.findBy == FindUserBy::Id)
+                rs->setField("userid", std::int64_t{user.userid});
+            totals = write.addRow(*rs);
+        } else {
+            UserTotals held;
+            if (write.refusal) {
+                RefuseOutOfRange(*rs, write.refusal);
+                const StoredTotals row = ReadTotals(*rs);
+                held = {static_cast<std::int16_t>(row.numgames), static_cast<std::int32_t>(row.winnings)};
+            }
+            totals = write.changeRow(*rs, held);
+        }
+        transaction->commit();
+    });
+    if (!stored) {
+        trap.reportIfFailed(write.procName, messenger);
+        return std::nullopt;
     }
-    // Telling the caller "stored" after a failed step would lie.
-    return trap.run([&] { rs->update(); }) && !trap.failed();
+    return totals;
+}
+
+void SetNames(Recordset& rs, const UserRecord& user, bool bWithName)
+{
+    if (bWithName)
+        rs.setField("name", user.name);
+    rs.setField("player1", user.player1);
+    rs.setField("player2", user.player2);
+    rs.setField("player3", user.player3);
+}
+
+void SetTotals(Recordset& rs, const UserTotals& totals)
+{
+    rs.setField("numgames", std::int64_t{totals.numgames});
+    rs.setField("winnings", std::int64_t{totals.winnings});
 }
 
 } // namespace
+
+UserTotals AddGameResult(const UserTotals& totals, std::int32_t lGameWinnings)
+{
+    UserTotals sum = totals;
+    if (sum.numgames < std::numeric_limits<std::int16_t>::max())
+        ++sum.numgames;
+    sum.winnings = static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t{totals.winnings} + lGameWinnings,
+                                 std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return sum;
+}
 
 std::int32_t GetNextUserID(MGlobal& g, Messenger& messenger)
 {
@@ -152,40 +241,115 @@ std::int32_t GetNextUserID(MGlobal& g, Messenger& messenger)
         transaction->commit();
     });
     // An id whose successor was not stored could be handed out again.
-    return stored ? id : 0;
+    if (!stored) {
+        trap.reportIfFailed(procName, messenger);
+        return 0;
+    }
+    return id;
 }
 
 PlayerData GetPlayerData(MGlobal& g, Messenger& messenger)
 {
-    return ReadAllUsers(g, "GetPlayerData", messenger);
+    return ReadAllUsers(g, "GetPlayerData", true, messenger);
 }
 
 PlayerData LoadUserList(MGlobal& g, Messenger& messenger)
 {
-    return ReadAllUsers(g, "Load User List", messenger);
+    // The editor shows and changes names only: a row with totals beyond the program's fields
+    // is listed, and its totals are never read or written here.
+    return ReadAllUsers(g, "Load User List", false, messenger);
 }
 
 bool UpdateDatabase(MGlobal& g, Messenger& messenger)
 {
-    return WriteUserRow(g,
-                        {.procName = "UpdateDatabase",
-                         .findBy = FindUserBy::Id,
-                         .values = g.gUser,
-                         .edited = kEveryColumn},
-                        messenger);
+    // The totals are the row's: another running copy may have added games since this one read
+    // them. Only a new row starts from what this copy holds.
+    const UserRecord& user = g.gUser;
+    const std::optional<UserTotals> totals = WriteUserRow(
+        g,
+        {.procName = "UpdateDatabase",
+         .findBy = FindUserBy::Id,
+         .user = user,
+         .refusal = "the user was not saved",
+         .addRow =
+             [&](Recordset& rs) {
+                 const UserTotals start{user.numgames, user.winnings};
+                 SetNames(rs, user, true);
+                 rs.setField("skilllevel", user.skilllevel);
+                 SetTotals(rs, start);
+                 rs.update();
+                 return start;
+             },
+         .changeRow =
+             [&](Recordset& rs, UserTotals held) {
+                 rs.edit();
+                 SetNames(rs, user, true);
+                 rs.setField("skilllevel", user.skilllevel);
+                 rs.update();
+                 return held;
+             }},
+        messenger);
+    if (!totals)
+        return false;
+    // The user was chosen afresh: the totals are the row's, and a reset not yet stored is gone.
+    g.gUser.numgames = totals->numgames;
+    g.gUser.winnings = totals->winnings;
+    g.gbTotalsReset = false;
+    return true;
 }
 
-bool SaveUserData(MGlobal& g, Messenger& messenger)
+bool SaveUserData(MGlobal& g, std::int32_t lGameWinnings, Messenger& messenger)
 {
     // Two users may share a name: the id is what tells them apart. The name is only the way
     // to a user who never got an id; a row found by it keeps its name as stored, and a new one
     // takes the name as held, blanks included.
-    return WriteUserRow(g,
-                        {.procName = "SaveUserData",
-                         .findBy = g.gUser.userid > 0 ? FindUserBy::Id : FindUserBy::Name,
-                         .values = g.gUser,
-                         .edited = {.opponents = true, .totals = true}},
-                        messenger);
+    const UserRecord& user = g.gUser;
+    const bool reset = g.gbTotalsReset;
+    const std::optional<UserTotals> totals = WriteUserRow(
+        g,
+        {.procName = "SaveUserData",
+         .findBy = user.userid > 0 ? FindUserBy::Id : FindUserBy::Name,
+         .user = user,
+         .refusal = "this game was not added to the totals",
+         .addRow =
+             [&](Recordset& rs) {
+                 // A row gone since the user was chosen starts again from what this copy holds.
+                 const UserTotals sum =
+                     AddGameResult(reset ? UserTotals{} : UserTotals{user.numgames, user.winnings}, lGameWinnings);
+                 rs.setField("name", user.name);
+                 SetNames(rs, user, false);
+                 rs.setField("skilllevel", user.skilllevel);
+                 SetTotals(rs, sum);
+                 rs.update();
+                 return sum;
+             },
+         .changeRow =
+             [&](Recordset& rs, UserTotals held) {
+                 if (reset) {
+                     // The statistics window's reset: the row's totals go to zero, whatever
+                     // other copies had added to them, and this game starts them again.
+                     rs.edit();
+                     SetTotals(rs, UserTotals{});
+                     rs.update();
+                     held = UserTotals{};
+                 }
+                 // The game is added to what the row holds, not to what this copy read when
+                 // the user was chosen: another copy's games stay counted.
+                 const UserTotals sum = AddGameResult(held, lGameWinnings);
+                 rs.edit();
+                 SetNames(rs, user, false);
+                 rs.setField("skilllevel", user.skilllevel);
+                 SetTotals(rs, sum);
+                 rs.update();
+                 return sum;
+             }},
+        messenger);
+    if (!totals)
+        return false;
+    g.gUser.numgames = totals->numgames;
+    g.gUser.winnings = totals->winnings;
+    g.gbTotalsReset = false;
+    return true;
 }
 
 std::optional<UserRecord> LoadUserForm(MGlobal& g, std::int32_t lUserID, Messenger& messenger)
@@ -202,22 +366,34 @@ std::optional<UserRecord> LoadUserForm(MGlobal& g, std::int32_t lUserID, Messeng
         return std::nullopt;
     if (rs->bof() && rs->eof())
         return std::nullopt;
-    return ReadUser(*rs, trap);
+    return ReadUser(*rs, trap, false);
 }
 
 bool SaveEditedUser(MGlobal& g, const UserRecord& user, Messenger& messenger)
 {
     // The editor changes names only; a new user starts with no games at the easy level.
-    UserRecord values = user;
-    values.skilllevel = "Easy";
-    values.numgames = 0;
-    values.winnings = 0;
     return WriteUserRow(g,
                         {.procName = "Update Database",
                          .findBy = FindUserBy::Id,
-                         .values = values,
-                         .edited = {.name = true, .opponents = true}},
-                        messenger);
+                         .user = user,
+                         .refusal = nullptr,
+                         .addRow =
+                             [&](Recordset& rs) {
+                                 SetNames(rs, user, true);
+                                 rs.setField("skilllevel", std::string("Easy"));
+                                 SetTotals(rs, UserTotals{});
+                                 rs.update();
+                                 return UserTotals{};
+                             },
+                         .changeRow =
+                             [&](Recordset& rs, UserTotals held) {
+                                 rs.edit();
+                                 SetNames(rs, user, true);
+                                 rs.update();
+                                 return held;
+                             }},
+                        messenger)
+        .has_value();
 }
 
 bool DeleteUser(MGlobal& g, std::int32_t lUserID, Messenger& messenger)

@@ -1,7 +1,6 @@
 #include "dialogs/FGameOver.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 #include <QLabel>
@@ -54,17 +53,6 @@ bool StandingsOfThisGame(const MGlobal& g, const std::array<std::int16_t, 4>& mo
     std::sort(places.begin(), places.end(), before);
     return std::equal(seats.begin(), seats.end(), places.begin(),
                       [](const auto& a, const auto& b) { return a.Name == b.Name && a.Funds == b.Funds; });
-}
-
-// The finished game in the user's totals. A total that has reached the end of its column stays
-// there instead of wrapping round to a negative number.
-void AddGameToUser(UserRecord& user, std::int16_t finalMoney)
-{
-    if (user.numgames < std::numeric_limits<std::int16_t>::max())
-        ++user.numgames;
-    const std::int64_t winnings = std::int64_t{user.winnings} + finalMoney - kStartingMoney;
-    user.winnings = static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        winnings, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, const QFont& font,
@@ -121,10 +109,11 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
 
     tmrScore.setObjectName(QStringLiteral("tmrScore"));
 
-    // The load: the user's record first, then the standings.
-    AddGameToUser(g.gUser, money[3]);
+    // The load: the user's record first, then the standings. The game's result is added to the
+    // totals the row holds, which gUser then holds; a save that failed has said so and leaves
+    // gUser as it was.
     AwaitDatabase([&] {
-        SaveUserData(g, messenger);
+        SaveUserData(g, std::int32_t{money[3]} - kStartingMoney, messenger);
         if (!g.gbDBError)
             GetStandings(g, money, messenger);
     });

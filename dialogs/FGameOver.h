@@ -21,9 +21,9 @@ class FGameOver : public QDialog {
     Q_OBJECT
 
 public:
-    // The load: adds the game to gUser (one more game, winnings + money[3] - 200), saves it,
-    // orders the players through GetStandings unless the database failed, fills the places and
-    // decides gbUserWonGame. money is each seat's final money, indexed by seat.
+    // The load: adds the game (one more game, winnings + money[3] - 200) to the user's row, which
+    // gUser then holds (SaveUserData); orders the players through GetStandings unless the
+    // database failed, fills the places and decides gbUserWonGame. money is each seat's final money, indexed by seat.
     FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePlayer playCue, Messenger& messenger,
               QWidget* parent = nullptr);
 

@@ -36,25 +36,24 @@ void SevensGame::EndOfGame()
         return;
     }
     if (g.gbUserWonGame) {
-        // A list that could not be read must not be written back with the new score alone, and
-        // one that could not be stored must not be shown marked at the new score's row: both
-        // stop here like a database that could not be opened.
-        if (!mTable.TopTenLoad()) {
-            g.gbDBError = true;
-        }
+        // Only a database that could not be opened stops the flow for recovery. A list that
+        // could not be read is not written back with the new score alone, and one that could
+        // not be stored is not shown marked at the new score's row; the routine has told the
+        // user, and the game goes on with the answer.
+        const bool loaded = mTable.TopTenLoad();
         if (failed()) {
             return;
         }
-        if (mTable.CheckTopTen()) {
-            if (!mTable.TopTenSave()) {
-                g.gbDBError = true;
-            }
+        if (loaded && mTable.CheckTopTen()) {
+            const bool saved = mTable.TopTenSave();
             if (failed()) {
                 return;
             }
-            Await([&] { mTable.ShowTopTen(); });
-            if (failed()) {
-                return;
+            if (saved) {
+                Await([&] { mTable.ShowTopTen(); });
+                if (failed()) {
+                    return;
+                }
             }
         }
     }

@@ -69,5 +69,8 @@ struct MGlobal {
     std::int16_t giTopTenPos = kNoTopTenRow;
 
     UserRecord gUser;
+    // The statistics window zeroed gUser's totals; the user's row is zeroed with them when the
+    // next game's result is added to it, and not before.
+    bool gbTotalsReset = false;
     std::array<PlayerStanding, 4> gStandings;
 };

@@ -613,7 +613,9 @@ bool FSevens::CheckTopTen()
 
 bool FSevens::TopTenSave()
 {
-    return AwaitDatabase([this] { return ::TopTenSave(g, mTopTen, *mMessenger); });
+    // The entry CheckTopTen put in; it goes into the list as the table holds it now.
+    const TopTenEntry entry = mTopTen[static_cast<std::size_t>(g.giTopTenPos)];
+    return AwaitDatabase([this, &entry] { return ::TopTenSave(g, entry, *mMessenger); });
 }
 
 void FSevens::ShowTopTen() { ::ShowTopTen(g, *mMessenger, this); }

@@ -240,10 +240,6 @@ void FUserEdit::SaveUser()
             txtUser[0]->setFocus();
             return;
         }
-        const QString oldName = ToQString(mCurUser.name);
-        for (int row = 0; row < lstUser->count(); ++row)
-            if (lstUser->item(row)->text() == oldName)
-                lstUser->item(row)->setText(ToQString(mNewUser.name));
     }
 
     if (mCurUser.userid == kNewUserItem) {
@@ -258,18 +254,24 @@ void FUserEdit::SaveUser()
         }
     }
 
-    if (mNewUser.userid == mGlobal.glUserID) {
-        // The user playing: the table shows the new names at once, before the row is written.
-        mGlobal.gUser.name = mNewUser.name;
-        mGlobal.gUser.player1 = mNewUser.player1;
-        mGlobal.gUser.player2 = mNewUser.player2;
-        mGlobal.gUser.player3 = mNewUser.player3;
-        if (mCurrentUserChanged)
-            mCurrentUserChanged();
-    }
-
     CountingMessenger counted(mMessenger);
     if (AwaitDatabase([&] { return SaveEditedUser(mGlobal, mNewUser, counted); })) {
+        if (mCurUser.userid != kNewUserItem && mNewUser.name != mCurUser.name) {
+            const QString oldName = ToQString(mCurUser.name);
+            for (int row = 0; row < lstUser->count(); ++row)
+                if (lstUser->item(row)->text() == oldName)
+                    lstUser->item(row)->setText(ToQString(mNewUser.name));
+        }
+        if (mNewUser.userid == mGlobal.glUserID) {
+            // The user playing: the table shows the new names once they are stored, and only
+            // then; a rename the database did not take must not show as if it had.
+            mGlobal.gUser.name = mNewUser.name;
+            mGlobal.gUser.player1 = mNewUser.player1;
+            mGlobal.gUser.player2 = mNewUser.player2;
+            mGlobal.gUser.player3 = mNewUser.player3;
+            if (mCurrentUserChanged)
+                mCurrentUserChanged();
+        }
         mMessenger.MessageBox("User record saved!", "Saving User Information", MessageIcon::Exclamation);
         if (mCurUser.userid == kNewUserItem)
             AddUserItem(ToQString(mNewUser.name), mNewUser.userid);

@@ -1,5 +1,7 @@
 #include "users/FUserName.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -271,10 +273,19 @@ void FUserName::cmdUserNameClick(int index)
         mNewUser.userid = id;
     }
 
+    // The choice takes effect only once it is stored: a user or a rename that the database did
+    // not take must not show on the table as if it had.
+    const UserRecord previousUser = std::exchange(mGlobal.gUser, mNewUser);
+    const bool stored = AwaitDatabase([&] { return UpdateDatabase(mGlobal, mMessenger); });
+    if (!stored && !mGlobal.gbDBError) {
+        // UpdateDatabase has said why; the dialog stays as it is, so the user may try again
+        // (a new user then gets another id: ids are never handed out twice) or leave.
+        mGlobal.gUser = previousUser;
+        return;
+    }
+    // A database that could not be opened closes the dialog as accepted: the caller recovers.
     mGlobal.glUserID = mNewUser.userid;
-    mGlobal.gUser = mNewUser;
     mGlobal.giSkillLevel = SkillLevelFromText(mNewUser.skilllevel);
-    AwaitDatabase([&] { UpdateDatabase(mGlobal, mMessenger); });
     msTag = "O";
     accept();
 }

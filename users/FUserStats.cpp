@@ -82,8 +82,10 @@ void FUserStats::cmdUserStatsClick(int index)
     }
     if (index != 0 || !AskYesNo(this, "Are you sure that you wish to reset your totals?", "Vantrel"))
         return;
-    // Nothing is written here: the row takes the zeroed totals when the next game ends.
+    // Nothing is written here: the row's totals are zeroed when the next game's result is added
+    // to them, whatever other running copies have added meanwhile.
     mGlobal.gUser.winnings = 0;
     mGlobal.gUser.numgames = 0;
+    mGlobal.gbTotalsReset = true;
     ShowFigures();
 }

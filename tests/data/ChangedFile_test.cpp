@@ -43,7 +43,7 @@ std::vector<Routine> Routines()
         {"GetPlayerData", [](MGlobal& g, Messenger& m) { GetPlayerData(g, m); }},
         {"Load User List", [](MGlobal& g, Messenger& m) { LoadUserList(g, m); }},
         {"UpdateDatabase", [](MGlobal& g, Messenger& m) { UpdateDatabase(g, m); }},
-        {"SaveUserData", [](MGlobal& g, Messenger& m) { SaveUserData(g, m); }},
+        {"SaveUserData", [](MGlobal& g, Messenger& m) { SaveUserData(g, 30, m); }},
         {"Load User Form", [](MGlobal& g, Messenger& m) { LoadUserForm(g, g.gUser.userid, m); }},
         {"Update Database", [](MGlobal& g, Messenger& m) { SaveEditedUser(g, g.gUser, m); }},
         {"Delete User", [](MGlobal& g, Messenger& m) { DeleteUser(g, 99, m); }},
@@ -52,11 +52,7 @@ std::vector<Routine> Routines()
              TopTenList list;
              TopTenLoad(g, list, m);
          }},
-        {"TopTenSave", [](MGlobal& g, Messenger& m) {
-             TopTenList list;
-             list.fill(TopTenEntry{"Ann", 230, "2024-01-01 00:00:00"});
-             TopTenSave(g, list, m);
-         }},
+        {"TopTenSave", [](MGlobal& g, Messenger& m) { TopTenSave(g, TopTenEntry{"Ann", 230, "2024-01-01 00:00:00"}, m); }},
         {"TopTenLoad", [](MGlobal& g, Messenger& m) { LoadList(g, m); }}, // the top-ten dialog's
         {"Clear Top Ten", [](MGlobal& g, Messenger& m) { ClearTopTen(g, m); }},
     };

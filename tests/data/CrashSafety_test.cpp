@@ -2,8 +2,8 @@
 // table holds its old rows or its new ones, never none and never a mixture, and no id is handed
 // out twice.
 //
-// The writer is sevens_data_worker, which rewrites the top ten, the standings and one user row
-// and adds a user with a new id, over and over. Each trial starts it and kills it (SIGKILL) at a
+// The writer is sevens_data_worker, which rewrites one user row (a reset and a game added to it),
+// the standings, the top ten (one entry merged in) and adds a user with a new id, over and over. Each trial starts it and kills it (SIGKILL) at a
 // moment timed on the rollback journal: on the n-th appearance of MoxBil.mdb-journal, after a
 // few more changes to the journal or the file, or as the journal goes. The number of trials is
 // SEVENS_CRASH_TRIALS (default 300).
@@ -65,8 +65,9 @@ std::string Tag(char prefix, long long generation)
     return std::string(1, prefix) + std::to_string(generation);
 }
 
-// The file's three rewritten tables, each as the one generation all its rows carry; -1 for a
-// table whose rows are not exactly one generation's.
+// The file's three rewritten tables, each as the one generation all its rows carry (the user
+// row, the standings) or as its newest entry's, at the top (the top ten); -1 for a table whose
+// rows are not whole.
 struct Generations {
     long long row = -1;
     long long standings = -1;
@@ -125,13 +126,11 @@ protected:
     // Generation 0 of the three tables, written as the worker writes every later one.
     void writeGeneration(long long generation)
     {
-        Statement user(db(), "INSERT INTO user VALUES (1, ?, ?, ?, ?, 'Hard', ?, ?)");
-        user.bind(1, Tag('U', generation));
-        user.bind(2, Tag('A', generation));
-        user.bind(3, Tag('B', generation));
-        user.bind(4, Tag('C', generation));
-        user.bind(5, std::int64_t{generation % 30000});
-        user.bind(6, std::int64_t{generation});
+        Statement user(db(), "INSERT INTO user VALUES (1, 'User', ?, ?, ?, 'Hard', 1, ?)");
+        user.bind(1, Tag('A', generation));
+        user.bind(2, Tag('B', generation));
+        user.bind(3, Tag('C', generation));
+        user.bind(4, std::int64_t{generation});
         user.exec();
         const char prefixes[] = {'A', 'B', 'C', 'U'};
         for (std::int64_t seat = 0; seat < 4; ++seat) {
@@ -154,11 +153,10 @@ protected:
         Generations found;
         {
             Recordset rs(db, "SELECT * FROM user WHERE userid = 1");
-            const long long gen = Generation(rs.text("name"), 'U');
-            if (rs.rowCount() == 1 && rs.text("player1") == Tag('A', gen) &&
-                rs.text("player2") == Tag('B', gen) && rs.text("player3") == Tag('C', gen) &&
-                rs.text("skilllevel") == "Hard" && rs.integer("numgames") == gen % 30000 &&
-                rs.integer("winnings") == gen)
+            const long long gen = Generation(rs.text("player1"), 'A');
+            if (rs.rowCount() == 1 && rs.text("name") == "User" && rs.text("player2") == Tag('B', gen) &&
+                rs.text("player3") == Tag('C', gen) && rs.text("skilllevel") == "Hard" &&
+                rs.integer("numgames") == 1 && rs.integer("winnings") == gen)
                 found.row = gen;
         }
         {
@@ -175,9 +173,10 @@ protected:
             Recordset rs(db, "SELECT * FROM topten ORDER BY score DESC");
             const long long gen = rs.eof() ? -1 : Generation(rs.text("name"), 'T');
             bool whole = rs.rowCount() == 10;
-            for (int row = 0; whole && row < 10; ++row, rs.moveNext())
-                whole = rs.text("name") == Tag('T', gen) + "-" + std::to_string(row) &&
-                        rs.integer("score") == 1000 - row;
+            for (; whole && !rs.eof(); rs.moveNext()) {
+                const long long entry = Generation(rs.text("name"), 'T');
+                whole = entry >= 0 && entry <= gen;
+            }
             if (whole)
                 found.topten = gen;
         }
@@ -224,6 +223,8 @@ TEST_F(CrashSafety, AKilledWriterLeavesOldRowsOrNewOnes)
         const int journalsToSee = 1 + trial % 5;
         const int changesToSee = kChangesToSee[(trial / 5) % std::size(kChangesToSee)];
 
+        // Every entry of this trial's run beats the list: it enters at the top.
+        sql("UPDATE topten SET score = 0");
         watch.read(); // what the checks of the last trial did
         ChildProcess worker({SEVENS_DATA_WORKER, "write", folder.path(), std::to_string(first)});
         int journals = 0;
@@ -236,7 +237,9 @@ TEST_F(CrashSafety, AKilledWriterLeavesOldRowsOrNewOnes)
             ASSERT_GT(left.count(), 0) << "the worker wrote nothing in time";
             pollfd fds[2] = {{watch.fd(), POLLIN, 0}, {worker.outputFd(), POLLIN, 0}};
             poll(fds, 2, static_cast<int>(left.count()));
-            ASSERT_TRUE(worker.readAvailable()) << "the worker ended by itself";
+            ASSERT_TRUE(worker.readAvailable())
+                << "the worker ended by itself: "
+                << (worker.lines().empty() ? std::string("(nothing said)") : worker.lines().back());
             for (const FolderWatch::Event& event : watch.read()) {
                 const bool journal = event.name == kJournal;
                 if (journal && (event.mask & IN_CREATE) && ++journals == journalsToSee)

@@ -2,9 +2,11 @@
 // happens when a copy is killed in the middle of a write or when two copies share the file.
 //
 //   sevens_data_worker write <folder> <first-generation>
-//       Rewrites, again and again until it is killed, the user with id 1 (every column), the
-//       standings and the top ten, each time tagged with the next generation number, and adds
-//       a user with a new id. After each write the routine reported as stored it says so.
+//       Writes, again and again until it is killed, the user with id 1 (its opponents, tagged
+//       with the next generation number, and its totals, reset and then one game that won as
+//       many dollars as the generation's number), the standings (tagged) and one entry of the
+//       top ten (tagged, with a score above every earlier one of this run), and adds a user with
+//       a new id. After each write the routine reported as stored it says so.
 //   sevens_data_worker play <folder> <name> <games>
 //       Adds a player and finishes games for them as the game does (the user's totals, the
 //       standings, the top ten when the user won); before each game it adds another user (a new
@@ -17,7 +19,9 @@
 //   row|standings|topten <generation>   that write stored (write)
 //   won <score>             the user won and the top ten was stored (play)
 //   wrong <what>            something the routine gave back is not what it should be
-//   message <title>: <text> a message box the routines showed
+//   message <title>: <text> a message box the routines showed; the copy then stops at once
+//                           (exit status 1): every box means a failure, and going on would only
+//                           repeat it (on a full disk, thousands of times until it was killed)
 //   done                    the end of the games (play)
 
 #include "data/Messages.h"
@@ -54,6 +58,7 @@ public:
     void MessageBox(const std::string& text, const std::string& title, MessageIcon) override
     {
         Say("message " + title + ": " + text);
+        std::_Exit(1);
     }
     void Beep() override {}
 };
@@ -103,18 +108,14 @@ bool StandingsOfThisGame(const MGlobal& g, const std::array<std::int16_t, 4>& mo
 [[noreturn]] void Write(MGlobal& g, long long generation)
 {
     SayingMessenger messenger;
-    for (;; ++generation) {
+    for (const long long first = generation;; ++generation) {
         g.gUser = AddUser(g, "New", messenger);
 
-        g.gUser = UserRecord{1,
-                             Tag("U", generation),
-                             Tag("A", generation),
-                             Tag("B", generation),
-                             Tag("C", generation),
-                             "Hard",
-                             static_cast<std::int16_t>(generation % 30000),
-                             static_cast<std::int32_t>(generation)};
-        if (UpdateDatabase(g, messenger))
+        // Found by its id, the row keeps its name ("User"; the tagged one names the standings'
+        // seat); the reset makes its totals this one game's.
+        g.gUser = UserRecord{1, Tag("U", generation), Tag("A", generation), Tag("B", generation), Tag("C", generation), "Hard", 0, 0};
+        g.gbTotalsReset = true;
+        if (SaveUserData(g, static_cast<std::int32_t>(generation), messenger))
             Say(Tag("row ", generation));
 
         const auto money = static_cast<std::int16_t>(generation % 1000);
@@ -124,11 +125,11 @@ bool StandingsOfThisGame(const MGlobal& g, const std::array<std::int16_t, 4>& mo
         if (!g.gbDBError && g.gStandings[0].Name == g.gUser.name)
             Say(Tag("standings ", generation));
 
-        TopTenList list;
-        for (std::size_t row = 0; row < 10; ++row)
-            list[row] = TopTenEntry{Tag("T", generation) + "-" + std::to_string(row),
-                                    static_cast<std::int16_t>(1000 - row), "2024-01-01 00:00:00"};
-        if (TopTenSave(g, list, messenger))
+        // Each entry beats every earlier one of the run (the test zeroes the scores before it),
+        // so it enters at the top.
+        const auto score = static_cast<std::int16_t>(1000 + std::min(generation - first, 30000LL));
+        if (TopTenSave(g, TopTenEntry{Tag("T", generation), score, "2024-01-01 00:00:00"}, messenger) &&
+            g.giTopTenPos == 0)
             Say(Tag("topten ", generation));
         if (g.gbDBError)
             Say("wrong database error");
@@ -151,9 +152,7 @@ int Play(MGlobal& g, const std::string& name, int games)
         // The game-over dialog: the finished game goes into the user's totals, then the
         // standings are ordered. The user's money varies, so that some games are won.
         const auto money = static_cast<std::int16_t>(150 + (game * 37) % 200);
-        ++g.gUser.numgames;
-        g.gUser.winnings += money - 200;
-        if (SaveUserData(g, messenger))
+        if (SaveUserData(g, money - 200, messenger))
             Say("user " + std::to_string(g.gUser.userid) + " " + std::to_string(g.gUser.numgames));
         else
             Say("wrong user not saved");
@@ -166,7 +165,8 @@ int Play(MGlobal& g, const std::string& name, int games)
         if (g.gStandings[0].Name == g.gUser.name) {
             if (!TopTenLoad(g, list, messenger))
                 Say("wrong top ten not loaded");
-            if (CheckTopTen(g, list, {}) && !TopTenSave(g, list, messenger))
+            if (CheckTopTen(g, list, {}) &&
+                !TopTenSave(g, list[static_cast<std::size_t>(g.giTopTenPos)], messenger))
                 Say("wrong top ten not saved");
             Say("won " + std::to_string(money));
         }

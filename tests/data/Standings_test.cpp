@@ -75,7 +75,7 @@ TEST_F(StandingsTest, TableHoldsExactlyTheFourSeats)
     EXPECT_EQ(standings()[0], (PlayerStanding{"Left", 40}));
 }
 
-TEST_F(StandingsTest, AFailedRowLeavesTheOldTableAndStillOrdersTheGame)
+TEST_F(StandingsTest, AFailedRowIsToldLeavesTheOldTableAndStillOrdersTheGame)
 {
     sql("INSERT INTO player VALUES ('Old1', 1), ('Old2', 2), ('Old3', 3), ('Old4', 4)");
     sql("CREATE TRIGGER refuse BEFORE INSERT ON player WHEN NEW.name = 'Right' "
@@ -87,7 +87,9 @@ TEST_F(StandingsTest, AFailedRowLeavesTheOldTableAndStillOrdersTheGame)
                                 {"Old1", 1}, {"Old2", 2}, {"Old3", 3}, {"Old4", 4}}));
     EXPECT_EQ(standings(), (std::vector<PlayerStanding>{
                                {"Me", 295}, {"Right", 260}, {"Left", 150}, {"Top", 95}}));
-    EXPECT_TRUE(messenger.messages.empty());
+    // The write that failed is told, once.
+    EXPECT_EQ(messenger.messages,
+              (std::vector<RecordedMessage>{{"refused", "GetStandings", MessageIcon::Exclamation}}));
     EXPECT_FALSE(g.gbDBError);
 }
 

@@ -151,7 +151,7 @@ TEST_F(TopTenTest, FirstWinOnAnEmptyList)
     g.gUser.name = "Me";
 
     ASSERT_TRUE(CheckTopTen(g, list, nullptr));
-    ASSERT_TRUE(TopTenSave(g, list, messenger));
+    ASSERT_TRUE(TopTenSave(g, list[0], messenger));
 
     const auto rows = tableRows();
     ASSERT_EQ(rows.size(), 10u); // empty rows are stored too
@@ -165,32 +165,91 @@ TEST_F(TopTenTest, FirstWinOnAnEmptyList)
     EXPECT_TRUE(messenger.messages.empty());
 }
 
-TEST_F(TopTenTest, SaveReplacesTheWholeList)
+// The entry goes into the list as the table holds it at the save, below the scores it does not
+// beat; the table keeps ten rows, each written back as it was (a score too large for the list
+// included).
+TEST_F(TopTenTest, SaveMergesTheEntryIntoTheTableAsItIsNow)
 {
-    for (int i = 0; i < 11; ++i)
-        addRow("Old", i, "2001-01-01 00:00:00");
-    list = FullList();
+    addRow("Big", 40000, "2001-01-01 00:00:00");
+    for (int i = 1; i <= 10; ++i)
+        addRow("Old" + std::to_string(i), i * 10, "2001-01-01 00:00:00");
 
-    ASSERT_TRUE(TopTenSave(g, list, messenger));
+    ASSERT_TRUE(TopTenSave(g, TopTenEntry{"Me", 70, "2024-01-01 00:00:00"}, messenger));
 
-    const auto rows = tableRows();
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0], (std::pair<std::string, int>{"P0", 900}));
-    EXPECT_EQ(rows[9], (std::pair<std::string, int>{"P9", 50}));
+    EXPECT_EQ(tableRows(), (std::vector<std::pair<std::string, int>>{{"Big", 40000},
+                                                                     {"Old10", 100},
+                                                                     {"Old9", 90},
+                                                                     {"Old8", 80},
+                                                                     {"Old7", 70},
+                                                                     {"Me", 70},
+                                                                     {"Old6", 60},
+                                                                     {"Old5", 50},
+                                                                     {"Old4", 40},
+                                                                     {"Old3", 30}}));
+    EXPECT_EQ(g.giTopTenPos, 5);
+    EXPECT_TRUE(messenger.messages.empty());
 }
 
-TEST_F(TopTenTest, AFailedRowKeepsTheOldList)
+// Two copies of the game end a game each: both checked their score against the list as it was
+// before either saved. Each save merges into the list as the other left it, and marks its own
+// row there.
+TEST_F(TopTenTest, TwoCopiesEndingGamesAtOnceBothKeepTheirEntries)
+{
+    struct Case {
+        const char* what;
+        std::int16_t firstScore;
+        std::int16_t secondScore;
+        std::int16_t secondRow; // in the merged list
+        std::int16_t firstRowAfter;
+    };
+    const Case cases[] = {
+        {"the second above the first", 450, 650, 3, 6},
+        {"the second below the first", 450, 420, 6, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM topten");
+        for (const TopTenEntry& entry : FullList())
+            if (!entry.Name.empty())
+                addRow(entry.Name, entry.Score, entry.Date);
+
+        MGlobal first = g;
+        MGlobal second = g;
+        TopTenList firstList;
+        TopTenList secondList;
+        first.gUser.name = "First";
+        first.gStandings[0] = {"First", c.firstScore};
+        second.gUser.name = "Second";
+        second.gStandings[0] = {"Second", c.secondScore};
+        ASSERT_TRUE(TopTenLoad(first, firstList, messenger));
+        ASSERT_TRUE(TopTenLoad(second, secondList, messenger));
+        ASSERT_TRUE(CheckTopTen(first, firstList, nullptr));
+        ASSERT_TRUE(CheckTopTen(second, secondList, nullptr));
+
+        ASSERT_TRUE(TopTenSave(first, firstList[static_cast<std::size_t>(first.giTopTenPos)], messenger));
+        ASSERT_TRUE(TopTenSave(second, secondList[static_cast<std::size_t>(second.giTopTenPos)], messenger));
+
+        const TopTenList shown = LoadList(g, messenger);
+        EXPECT_EQ(second.giTopTenPos, c.secondRow);
+        EXPECT_EQ(shown[static_cast<std::size_t>(c.secondRow)].Name, "Second");
+        EXPECT_EQ(shown[static_cast<std::size_t>(c.firstRowAfter)].Name, "First");
+        EXPECT_EQ(count("topten"), 10);
+        EXPECT_TRUE(messenger.messages.empty());
+    }
+}
+
+TEST_F(TopTenTest, AFailedRowKeepsTheOldListAndSaysWhy)
 {
     addRow("Old", 300, "2001-01-01 00:00:00");
     addRow("Older", 200, "2000-01-01 00:00:00");
-    sql("CREATE TRIGGER refuse BEFORE INSERT ON topten WHEN NEW.name = 'P5' "
+    sql("CREATE TRIGGER refuse BEFORE INSERT ON topten WHEN NEW.name = 'Me' "
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    list = FullList();
 
-    EXPECT_FALSE(TopTenSave(g, list, messenger));
+    EXPECT_FALSE(TopTenSave(g, TopTenEntry{"Me", 250, "2024-01-01 00:00:00"}, messenger));
 
     EXPECT_EQ(tableRows(), (std::vector<std::pair<std::string, int>>{{"Old", 300}, {"Older", 200}}));
-    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(messenger.messages,
+              (std::vector<RecordedMessage>{{"refused", "TopTenSave", MessageIcon::Exclamation}}));
     EXPECT_FALSE(g.gbDBError);
 }
 
@@ -304,20 +363,21 @@ TEST_P(TopTenSaveFailure, ReturnsFalseAndKeepsTheOldList)
     const SaveCase& c = GetParam();
     put(c.obstacle);
 
-    EXPECT_FALSE(TopTenSave(g, FullList(), messenger));
+    EXPECT_FALSE(TopTenSave(g, FullList()[0], messenger));
 
     EXPECT_EQ(shownTitles(), c.shown ? std::vector<std::string>{"TopTenSave"} : std::vector<std::string>{});
     EXPECT_EQ(g.gbDBError, c.obstacle == Obstacle::NoFile);
     expectTheOldListKept(c.obstacle);
 }
 
-// A row that cannot be stored: AFailedRowKeepsTheOldList.
+// A row that cannot be stored: AFailedRowKeepsTheOldListAndSaysWhy. Every failure but a missing
+// file (which recovery handles) is told.
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, TopTenSaveFailure,
     ::testing::Values(SaveCase{"NoFile", Obstacle::NoFile, false},
                       SaveCase{"EmptyingRefused", Obstacle::EmptyingRefused, true},
                       SaveCase{"TableUnreadable", Obstacle::TableUnreadable, true},
-                      SaveCase{"CommitBlockedByAReader", Obstacle::CommitBlockedByAReader, false}),
+                      SaveCase{"CommitBlockedByAReader", Obstacle::CommitBlockedByAReader, true}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 TEST_F(TopTenTest, DialogListPutsTheOlderOfEqualScoresFirst)
@@ -351,7 +411,7 @@ TEST_F(TopTenTest, RecordsetFailuresCarryTheRoutinesTitle)
 
     TopTenLoad(g, list, messenger);
     LoadList(g, messenger);
-    EXPECT_FALSE(TopTenSave(g, FullList(), messenger));
+    EXPECT_FALSE(TopTenSave(g, FullList()[0], messenger));
     ClearTopTen(g, messenger); // a statement only: not reported
 
     ASSERT_EQ(messenger.messages.size(), 3u);

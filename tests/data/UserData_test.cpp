@@ -174,8 +174,9 @@ TEST_F(UserTable, UpdateDatabaseAddsThenEditsByID)
     g.gUser = player(4, "O'Brien");
     EXPECT_TRUE(UpdateDatabase(g, messenger));
     g.gUser.name = "x' OR '1'='1";
-    g.gUser.numgames = 4;
+    g.gUser.numgames = 4; // the row's own totals win: only the end of a game adds to them
     EXPECT_TRUE(UpdateDatabase(g, messenger));
+    EXPECT_EQ(g.gUser.numgames, 3);
 
     const auto all = users();
     ASSERT_EQ(all.size(), 1u);
@@ -183,7 +184,7 @@ TEST_F(UserTable, UpdateDatabaseAddsThenEditsByID)
     EXPECT_EQ(all[0].name, "x' OR '1'='1");
     EXPECT_EQ(all[0].player1, "Left");
     EXPECT_EQ(all[0].skilllevel, "Medium");
-    EXPECT_EQ(all[0].numgames, 4);
+    EXPECT_EQ(all[0].numgames, 3);
     EXPECT_EQ(all[0].winnings, -60);
     EXPECT_TRUE(messenger.messages.empty());
 }
@@ -194,13 +195,13 @@ TEST_F(UserTable, SaveUserDataFindsTheUserByID)
     addUser(5, "Bob", 1, 0);
     g.gUser = player(5, "Bob");
 
-    EXPECT_TRUE(SaveUserData(g, messenger));
+    EXPECT_TRUE(SaveUserData(g, -60, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].numgames, 10); // the other Bob is untouched
     EXPECT_EQ(all[0].winnings, 100);
-    EXPECT_EQ(all[1].numgames, 3);
+    EXPECT_EQ(all[1].numgames, 2); // the game is added to the row's totals
     EXPECT_EQ(all[1].winnings, -60);
     EXPECT_EQ(all[1].skilllevel, "Medium");
 }
@@ -210,7 +211,7 @@ TEST_F(UserTable, SaveUserDataWithAnUnknownIDAddsTheUserWithIt)
     addUser(3, "Bob", 10, 100);
     g.gUser = player(6, "Bob");
 
-    EXPECT_TRUE(SaveUserData(g, messenger));
+    EXPECT_TRUE(SaveUserData(g, 0, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
@@ -225,12 +226,12 @@ TEST_F(UserTable, SaveUserDataWithoutAnIDFindsTheTrimmedName)
     addUser(4, "x' OR '1'='1");
     g.gUser = player(0, "  x' OR '1'='1 ");
 
-    EXPECT_TRUE(SaveUserData(g, messenger));
+    EXPECT_TRUE(SaveUserData(g, 0, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].numgames, 0); // Ann is untouched
-    EXPECT_EQ(all[1].numgames, 3);
+    EXPECT_EQ(all[1].numgames, 1);
     EXPECT_EQ(all[1].name, "x' OR '1'='1"); // a found row keeps its name
     EXPECT_TRUE(messenger.messages.empty());
 }
@@ -240,7 +241,7 @@ TEST_F(UserTable, SaveUserDataWithoutAnIDAddsANewRowAsHeld)
     addUser(3, "Ann");
     g.gUser = player(0, " O'Brien ");
 
-    EXPECT_TRUE(SaveUserData(g, messenger));
+    EXPECT_TRUE(SaveUserData(g, 0, messenger));
 
     const auto all = users();
     ASSERT_EQ(all.size(), 2u);
@@ -306,6 +307,126 @@ TEST_F(UserTable, EditorFailuresCarryTheirTitles)
     EXPECT_FALSE(g.gbDBError);
 }
 
+// Two running copies of the game play the same user; each read the user's totals when it was
+// chosen. Every game counts in the row, and each copy then holds what the row holds. A reset
+// of the statistics in the second copy zeroes the row when its game ends, first.
+TEST_F(UserTable, TwoCopiesPlayingTheSameUserLoseNoGame)
+{
+    struct Case {
+        const char* what;
+        bool secondReset;
+        UserTotals afterSecond;
+    };
+    const Case cases[] = {
+        {"both games add up", false, {2, -75}},
+        {"the second copy's reset comes first", true, {1, -100}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sql("DELETE FROM user");
+        addUser(3, "Ann");
+        MGlobal first = g;
+        MGlobal second = g;
+        first.gUser = GetPlayerData(first, messenger).mUsers.at(0);
+        second.gUser = GetPlayerData(second, messenger).mUsers.at(0);
+        if (c.secondReset) {
+            second.gUser.numgames = 0;
+            second.gUser.winnings = 0;
+            second.gbTotalsReset = true;
+        }
+
+        ASSERT_TRUE(SaveUserData(first, 25, messenger));
+        EXPECT_EQ(first.gUser.numgames, 1);
+        EXPECT_EQ(first.gUser.winnings, 25);
+        ASSERT_TRUE(SaveUserData(second, -100, messenger));
+
+        EXPECT_EQ(second.gUser.numgames, c.afterSecond.numgames);
+        EXPECT_EQ(second.gUser.winnings, c.afterSecond.winnings);
+        EXPECT_FALSE(second.gbTotalsReset);
+        // The first copy's player dialog writes the user's choices, not its old totals.
+        ASSERT_TRUE(UpdateDatabase(first, messenger));
+        EXPECT_EQ(first.gUser.numgames, c.afterSecond.numgames);
+        EXPECT_EQ(first.gUser.winnings, c.afterSecond.winnings);
+        const UserRecord stored = users().at(0);
+        EXPECT_EQ(stored.numgames, c.afterSecond.numgames);
+        EXPECT_EQ(stored.winnings, c.afterSecond.winnings);
+        EXPECT_TRUE(messenger.messages.empty());
+    }
+}
+
+TEST_F(UserTable, TotalsAtTheEndsOfTheirRangesStayThere)
+{
+    struct Case {
+        std::int64_t games;
+        std::int64_t winnings;
+        std::int32_t game;
+        UserTotals expected;
+    };
+    const Case cases[] = {
+        {32767, 2147483600, 100, {32767, 2147483647}},
+        {32766, -2147483600, -200, {32767, -2147483647 - 1}},
+    };
+    for (const Case& c : cases) {
+        sql("DELETE FROM user");
+        addUser(3, "Ann");
+        sql("UPDATE user SET numgames = " + std::to_string(c.games) + ", winnings = " + std::to_string(c.winnings));
+        g.gUser = player(3, "Ann");
+        ASSERT_TRUE(SaveUserData(g, c.game, messenger));
+        EXPECT_EQ(g.gUser.numgames, c.expected.numgames);
+        EXPECT_EQ(g.gUser.winnings, c.expected.winnings);
+        EXPECT_EQ(users().at(0).winnings, c.expected.winnings);
+    }
+}
+
+// A hand-edited row whose numbers do not fit the game's 16- and 32-bit fields is never read or
+// written as other numbers: the player dialog leaves it out and says so, the writers that add
+// to its totals leave it as it is and say so, and the editor changes only its names.
+TEST_F(UserTable, NumbersBeyondTheFieldsAreKeptAndTold)
+{
+    addUser(3, "Ann");
+    addUser(4, "Bea", 2, 10);
+    sql("UPDATE user SET numgames = 99999999, winnings = 9999999999 WHERE userid = 3");
+    const auto untouched = [&] {
+        Recordset row(db(), "SELECT * FROM user WHERE userid = 3");
+        return row.integer("numgames") == 99999999 && row.integer("winnings") == 9999999999;
+    };
+
+    const PlayerData data = GetPlayerData(g, messenger);
+    ASSERT_EQ(data.mUsers.size(), 1u);
+    EXPECT_EQ(data.mUsers[0].name, "Bea");
+    ASSERT_EQ(messenger.messages.size(), 1u);
+    EXPECT_EQ(messenger.messages[0].title, "GetPlayerData");
+    EXPECT_NE(messenger.messages[0].text.find("Ann"), std::string::npos);
+    EXPECT_NE(messenger.messages[0].text.find("numgames 99999999"), std::string::npos);
+    EXPECT_NE(messenger.messages[0].text.find("winnings 9999999999"), std::string::npos);
+
+    struct Writer {
+        const char* title;
+        std::function<bool()> write;
+    };
+    const Writer writers[] = {
+        {"UpdateDatabase", [&] { return UpdateDatabase(g, messenger); }},
+        {"SaveUserData", [&] { return SaveUserData(g, 50, messenger); }},
+    };
+    for (const Writer& w : writers) {
+        SCOPED_TRACE(w.title);
+        messenger.messages.clear();
+        g.gUser = player(3, "Ann");
+        EXPECT_FALSE(w.write());
+        EXPECT_TRUE(untouched());
+        EXPECT_EQ(g.gUser.numgames, 3); // as it was
+        ASSERT_EQ(messenger.messages.size(), 1u);
+        EXPECT_EQ(messenger.messages[0].title, w.title);
+        EXPECT_NE(messenger.messages[0].text.find("numgames 99999999"), std::string::npos);
+    }
+
+    messenger.messages.clear();
+    EXPECT_TRUE(SaveEditedUser(g, player(3, "Anna"), messenger));
+    EXPECT_TRUE(untouched());
+    EXPECT_EQ(LoadUserList(g, messenger).mUsers.size(), 2u);
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
 // The three writers of a user row share one routine; each keeps its own title and its own
 // choice of the columns it changes on a row that is there.
 struct WriterCase {
@@ -321,13 +442,13 @@ const WriterCase kWriters[] = {
          g.gUser = user;
          return UpdateDatabase(g, messenger);
      },
-     "UpdateDatabase", UserRecord{3, "Anne", "Left", "Top", "Right", "Medium", 3, -60}},
+     "UpdateDatabase", UserRecord{3, "Anne", "Left", "Top", "Right", "Medium", 5, 50}},
     {"SaveUserData",
      [](MGlobal& g, const UserRecord& user, Messenger& messenger) {
          g.gUser = user;
-         return SaveUserData(g, messenger);
+         return SaveUserData(g, -60, messenger);
      },
-     "SaveUserData", UserRecord{3, "Ann", "Left", "Top", "Right", "Medium", 3, -60}},
+     "SaveUserData", UserRecord{3, "Ann", "Left", "Top", "Right", "Medium", 6, -10}},
     {"SaveEditedUser", &SaveEditedUser, "Update Database",
      UserRecord{3, "Anne", "Left", "Top", "Right", "Easy", 5, 50}},
 };
@@ -361,8 +482,8 @@ TEST_P(UserWriter, ChangesItsOwnColumnsOfAFoundRow)
     EXPECT_TRUE(messenger.messages.empty());
 }
 
-// A failed open raises the database error; a record set that cannot be opened is shown under
-// the writer's title; a row that cannot be stored is not shown, but the writer says so.
+// A failed open raises the database error; a record set that cannot be opened, and a row that
+// cannot be stored, are shown under the writer's title, and the writer says so.
 TEST_P(UserWriter, TellsWhetherTheRowWasStored)
 {
     const WriterCase& c = GetParam();
@@ -371,9 +492,10 @@ TEST_P(UserWriter, TellsWhetherTheRowWasStored)
 
     sql("CREATE TRIGGER refuse BEFORE UPDATE ON user BEGIN SELECT RAISE(ABORT, 'refused'); END");
     EXPECT_FALSE(c.write(g, anne, messenger));
-    EXPECT_TRUE(messenger.messages.empty());
+    EXPECT_EQ(messenger.messages, (std::vector<RecordedMessage>{{"refused", c.title, MessageIcon::Exclamation}}));
     EXPECT_EQ(users()[0].name, "Ann");
     sql("DROP TRIGGER refuse");
+    messenger.messages.clear();
 
     g.gsDBPath = folder.file("games");
     EXPECT_FALSE(c.write(g, anne, messenger));

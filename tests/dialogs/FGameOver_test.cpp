@@ -95,6 +95,7 @@ private slots:
     void placesInOrderOfMoney();
     void gameAddedToTheUsersRecord_data();
     void gameAddedToTheUsersRecord();
+    void gameAddedToWhatTheRowHolds();
     void answers();
     void userWonIsDecidedBeforeAnyAnswer_data();
     void userWonIsDecidedBeforeAnyAnswer();
@@ -169,6 +170,23 @@ void FGameOverTest::gameAddedToTheUsersRecord()
     QCOMPARE(stored.numgames, std::int16_t(5));
     QCOMPARE(stored.winnings, winnings);
     QVERIFY(!folder.g.gbDBError);
+}
+
+// Another running copy of the game finished two games for Alice since this one read her totals:
+// this game is added to what the row holds, and gUser holds that.
+void FGameOverTest::gameAddedToWhatTheRowHolds()
+{
+    DatabaseFolder folder;
+    AddAlice(folder);
+    folder.db().exec("UPDATE user SET numgames = 6, winnings = 100");
+    ShowAndAnswer(folder, Money{150, 95, 260, 295}, 1);
+
+    QCOMPARE(folder.g.gUser.numgames, std::int16_t(7));
+    QCOMPARE(folder.g.gUser.winnings, 195);
+    const UserRecord stored = StoredUser(folder, kAliceID);
+    QCOMPARE(stored.numgames, std::int16_t(7));
+    QCOMPARE(stored.winnings, 195);
+    QVERIFY(folder.messenger.messages.empty());
 }
 
 void FGameOverTest::answers()
@@ -279,8 +297,8 @@ void FGameOverTest::missingDatabaseClosesUnseen()
     QVERIFY(!seen.opened);
     QVERIFY(folder.g.gbDBError);
     QVERIFY(!folder.g.gbUserWonGame);
-    // The game still counts in memory; the main window recovers from the failure.
-    QCOMPARE(folder.g.gUser.numgames, std::int16_t(5));
+    // A game that was not stored does not show as counted; the main window recovers.
+    QCOMPARE(folder.g.gUser.numgames, std::int16_t(4));
     QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
     QCOMPARE(folder.messenger.messages[0].title, std::string("Fatal Error"));
 }

@@ -107,21 +107,6 @@ TEST_F(GameEndTest, DatabaseFailureHandsOverToRecoveryAndStops)
              t.table.onTopTenLoad = [&t] { t.g.gbDBError = true; };
          },
          "TopTenLoad"},
-        // The file opened but the list could not be read: the new score alone must not replace it.
-        {"top-ten list unreadable",
-         [](GameEndTest& t) {
-             t.table.onGameOver = [&t] { t.g.gbUserWonGame = true; };
-             t.table.topTenLoads = false;
-         },
-         "TopTenLoad"},
-        // The new list was not stored: the old one must not be shown marked at the new row.
-        {"top-ten list not stored",
-         [](GameEndTest& t) {
-             t.table.onGameOver = [&t] { t.g.gbUserWonGame = true; };
-             t.table.topTenEnters = true;
-             t.table.topTenSaves = false;
-         },
-         "TopTenSave"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -134,6 +119,43 @@ TEST_F(GameEndTest, DatabaseFailureHandsOverToRecoveryAndStops)
         ASSERT_GE(table.log.size(), 2u);
         EXPECT_EQ(table.log[table.log.size() - 2], c.lastBefore);
         EXPECT_EQ(table.log.back(), "RecoverDatabase");
+    }
+}
+
+// The file opened but the list could not be read, or the merged list could not be stored: the
+// routine has told the user; the new score alone must not replace the list, the old one must
+// not be shown marked at the new row, and the game goes on with the answer instead of ending
+// the program through recovery.
+TEST_F(GameEndTest, TopTenListNotReadOrNotStoredIsNotShownAndTheGameGoesOn)
+{
+    struct Case {
+        const char* what;
+        bool loads;
+        bool saves;
+        std::vector<std::string> expected; // after the game-over dialog
+    };
+    const Case cases[] = {
+        {"unreadable", false, true, {"TopTenLoad", "SetTablePicture"}},
+        {"not stored", true, false, {"TopTenLoad", "CheckTopTen", "TopTenSave", "SetTablePicture"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        table = RecordingTable{};
+        g.gbDBError = false;
+        table.gameOverAnswer = "YES";
+        table.onGameOver = [&] { g.gbUserWonGame = true; };
+        table.topTenEnters = true;
+        table.topTenLoads = c.loads;
+        table.topTenSaves = c.saves;
+        FinishGame();
+        const int over = table.IndexOf("GameOver");
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            ASSERT_LT(over + 1 + i, table.log.size());
+            EXPECT_EQ(table.log[over + 1 + i], c.expected[i]);
+        }
+        EXPECT_FALSE(table.Has("ShowTopTen"));
+        EXPECT_FALSE(table.Has("RecoverDatabase"));
+        EXPECT_FALSE(g.gbDBError);
     }
 }
 

@@ -107,7 +107,7 @@ private slots:
     void anyTextInEveryBox();
     void renameQuestion_data();
     void renameQuestion();
-    void renamingTheUserPlayingShowsAtOnce();
+    void renamingTheUserPlayingShowsOnceStored();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void databaseGone_data();
@@ -292,7 +292,7 @@ void FUserEditTest::renameQuestion()
     QCOMPARE(users[0].winnings, 120);
 }
 
-void FUserEditTest::renamingTheUserPlayingShowsAtOnce()
+void FUserEditTest::renamingTheUserPlayingShowsOnceStored()
 {
     DatabaseFolder folder;
     const std::int32_t ann = AddUser(folder, "Ann");
@@ -318,7 +318,8 @@ void FUserEditTest::renamingTheUserPlayingShowsAtOnce()
         });
 
     QCOMPARE(playingWhenTold, std::string("ZedABC"));
-    QCOMPARE(storedWhenTold, std::string("Ann"));
+    // The table is told after the row took the new names: a rename not stored never shows.
+    QCOMPARE(storedWhenTold, std::string("Zed"));
     QCOMPARE(folder.users()[0].name, std::string("Zed"));
     QCOMPARE(folder.g.gUser.winnings, 555);
 }

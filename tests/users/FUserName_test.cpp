@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "data/SimulatedFullDisk.h"
 #include "tests/support/DatabaseFolder.h"
 #include "tests/users/NameCases.h"
 #include "users/FUserName.h"
@@ -139,6 +140,7 @@ private slots:
     void databaseGoneAtAcceptance_data();
     void databaseGoneAtAcceptance();
     void emptyCounterKeepsTheWindowOpen();
+    void choiceNotStoredKeepsTheWindowOpen();
     void unusableDatabaseAtLoad_data();
     void unusableDatabaseAtLoad();
 };
@@ -748,6 +750,36 @@ void FUserNameTest::databaseGoneAtAcceptance()
         QCOMPARE(folder.g.glUserID, alice);
         QCOMPARE(folder.g.gUser.name, std::string("Alice"));
     }
+}
+
+// On a full disk the renamed opponent is not stored: the window says so and stays open, and the
+// table keeps the old name (gUser as it was); once the disk has room, OK stores it.
+void FUserNameTest::choiceNotStoredKeepsTheWindowOpen()
+{
+    DatabaseFolder folder;
+    const std::int32_t alice = AddUser(folder, "Alice");
+    folder.g.glUserID = alice;
+    folder.g.gUser = UserRecord{alice, "Alice", "Bert", "Cleo", "Dora", "Easy", 0, 0};
+    bool stayedOpen = false;
+    std::string playerWhileOpen;
+    const UserNameResult result = Run(folder, [&](QWidget& window, Controls& c) {
+        c.txtPlayer[1]->setText(QStringLiteral("Xena"));
+        SimulateFullDisk(true);
+        c.cmdUserName[0]->click();
+        SimulateFullDisk(false);
+        stayedOpen = window.isVisible();
+        playerWhileOpen = folder.g.gUser.player1;
+        c.cmdUserName[0]->click();
+    });
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(playerWhileOpen, std::string("Bert"));
+    QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
+    QCOMPARE(folder.messenger.messages[0].text, std::string("database or disk is full"));
+    QCOMPARE(folder.messenger.messages[0].title, std::string("UpdateDatabase"));
+    QCOMPARE(result, UserNameResult::Accepted);
+    QCOMPARE(folder.g.gUser.player1, std::string("Xena"));
+    QCOMPARE(folder.users().at(0).player1, std::string("Xena"));
 }
 
 // A counter that gives no id must not hand the same id to two users.

@@ -62,6 +62,8 @@ private slots:
         QCOMPARE(question.text, QStringLiteral("Are you sure that you wish to reset your totals?"));
         QCOMPARE(g.gUser.winnings, yes ? 0 : 300);
         QCOMPARE(g.gUser.numgames, std::int16_t(yes ? 0 : 4));
+        // The row is zeroed with the next game's result, not before.
+        QCOMPARE(g.gbTotalsReset, yes);
         QCOMPARE(LabelText(dialog, "lblStats0"), yes ? QStringLiteral("$0") : QStringLiteral("$300"));
         QCOMPARE(LabelText(dialog, "lblStats2"), yes ? QStringLiteral("$0") : QStringLiteral("$75"));
     }
