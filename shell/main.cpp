@@ -17,6 +17,7 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -105,9 +106,13 @@ int main(int argc, char* argv[])
     try {
         start = StartProgram(g, window, signalled);
     } catch (const std::exception& error) {
-        QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramName),
-                        QString::fromStdString(EntryErrorText(error)), QMessageBox::Ok);
-        box.exec();
+        if (NobodyAnswers()) {
+            std::fprintf(stderr, "%s: %s\n", kProgramName, EntryErrorText(error).c_str());
+        } else {
+            QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(kProgramName),
+                            QString::fromStdString(EntryErrorText(error)), QMessageBox::Ok);
+            box.exec();
+        }
     }
     int status = 1;
     if (start == Start::Running) {

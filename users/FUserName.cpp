@@ -277,13 +277,19 @@ void FUserName::cmdUserNameClick(int index)
     // not take must not show on the table as if it had.
     const UserRecord previousUser = std::exchange(mGlobal.gUser, mNewUser);
     const bool stored = AwaitDatabase([&] { return UpdateDatabase(mGlobal, mMessenger); });
-    if (!stored && !mGlobal.gbDBError) {
+    if (!stored) {
+        // Nothing names a user the database did not take, the settings written next included.
+        mGlobal.gUser = previousUser;
+        if (mGlobal.gbDBError) {
+            // A database that could not be opened closes the dialog: the caller recovers.
+            msTag = "O";
+            accept();
+            return;
+        }
         // UpdateDatabase has said why; the dialog stays as it is, so the user may try again
         // (a new user then gets another id: ids are never handed out twice) or leave.
-        mGlobal.gUser = previousUser;
         return;
     }
-    // A database that could not be opened closes the dialog as accepted: the caller recovers.
     mGlobal.glUserID = mNewUser.userid;
     mGlobal.giSkillLevel = SkillLevelFromText(mNewUser.skilllevel);
     msTag = "O";

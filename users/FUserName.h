@@ -20,8 +20,8 @@ class QLineEdit;
 class QPushButton;
 
 enum class UserNameResult {
-    Accepted,        // "&OK": gUser and glUserID hold the choice (check gbDBError all the same:
-                     // the row may not have been written)
+    Accepted,        // "&OK": gUser and glUserID hold the choice once it is stored; with
+                     // gbDBError set the database could not be opened and they are unchanged
     Left,            // the second button, Escape or the window's close box: nothing changed
     DatabaseFailure, // closed itself with gbDBError set (no id for a new user)
     EndProgram,      // the database could not be opened at all; the program must end now

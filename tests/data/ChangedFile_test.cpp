@@ -131,7 +131,9 @@ protected:
                          "access to the database file MoxBil.mdb!" + kCrLf + kCrLf + "Closing Sevens.",
                      "Fatal Error", MessageIcon::Exclamation}};
         case Where::OtherWithFallback:
-            return {};
+            return {{"Cannot locate the current database..." + kCrLf + current + "!" + kCrLf + kCrLf +
+                         "Switching to the default database..." + kCrLf + fallback,
+                     title, MessageIcon::Exclamation}};
         }
         return {};
     }

@@ -345,7 +345,7 @@ TEST_P(TopTenLoadFailure, LeavesNoOldRows)
 
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, TopTenLoadFailure,
-    ::testing::Values(LoadCase{"NoFile", Obstacle::NoFile, false, {}},
+    ::testing::Values(LoadCase{"NoFile", Obstacle::NoFile, true, {}},
                       LoadCase{"TableUnreadable", Obstacle::TableUnreadable, true, {}},
                       LoadCase{"ScoreTooLarge", Obstacle::ScoreTooLarge, false, {"Big", "Old", "Older"}}),
     [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
@@ -370,11 +370,11 @@ TEST_P(TopTenSaveFailure, ReturnsFalseAndKeepsTheOldList)
     expectTheOldListKept(c.obstacle);
 }
 
-// A row that cannot be stored: AFailedRowKeepsTheOldListAndSaysWhy. Every failure but a missing
-// file (which recovery handles) is told.
+// A row that cannot be stored: AFailedRowKeepsTheOldListAndSaysWhy. Every failure is told; a
+// missing file, which recovery handles, tells of the switch to the program folder's database.
 INSTANTIATE_TEST_SUITE_P(
     Obstacles, TopTenSaveFailure,
-    ::testing::Values(SaveCase{"NoFile", Obstacle::NoFile, false},
+    ::testing::Values(SaveCase{"NoFile", Obstacle::NoFile, true},
                       SaveCase{"EmptyingRefused", Obstacle::EmptyingRefused, true},
                       SaveCase{"TableUnreadable", Obstacle::TableUnreadable, true},
                       SaveCase{"CommitBlockedByAReader", Obstacle::CommitBlockedByAReader, true}),

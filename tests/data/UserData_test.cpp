@@ -500,8 +500,9 @@ TEST_P(UserWriter, TellsWhetherTheRowWasStored)
     g.gsDBPath = folder.file("games");
     EXPECT_FALSE(c.write(g, anne, messenger));
     EXPECT_TRUE(g.gbDBError);
-    EXPECT_TRUE(messenger.messages.empty()); // the switch to the program folder is silent
+    ASSERT_EQ(messenger.messages.size(), 1u); // the switch to the program folder is told
     ASSERT_TRUE(RecoverDatabase(g));
+    messenger.messages.clear();
 
     damageTable("user");
     EXPECT_FALSE(c.write(g, anne, messenger));

@@ -110,9 +110,7 @@ void DatabaseWaitTest::anEndedLoopWaitsForTheWorkNotTheOtherWayRound()
     });
     QVERIFY(waited.elapsed() < 5000);
 
-    // The application's exit leaves every later loop ending at once until a main loop has run.
-    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
-    QCoreApplication::exec();
+    ForgetApplicationExit();
     bool loopRuns = false;
     QTimer::singleShot(0, qApp, [&] { loopRuns = true; });
     QTRY_VERIFY(loopRuns);

@@ -53,6 +53,7 @@ private slots:
 
     void cleanup()
     {
+        ForgetApplicationExit();
         SetWaveSource({});
         f.window.reset();
     }

@@ -16,6 +16,14 @@
 #include <QTimer>
 #include <QWidget>
 
+// The application's exit (a signal's answer calls it) leaves every later event loop ending at
+// once until a main loop has run; a test that exits runs one, so the next test's loops run.
+inline void ForgetApplicationExit()
+{
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+}
+
 // Runs step with the modal window that is open once the event loop runs again: call it right
 // before the code that opens the window. A step that finds no window gets nullptr.
 template <class Step> void WhenModal(Step step)

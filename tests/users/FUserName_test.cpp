@@ -714,7 +714,8 @@ void FUserNameTest::leavingTheListReloadsTheOpponents()
 }
 
 // The database goes while the window is open. A new user gets no id: the window closes without
-// an answer. An existing user is accepted, but the row could not be written. Either way the main
+// an answer. An existing user is accepted, but the row could not be written, so nothing takes the
+// choice (the settings written next must not name what was not stored). Either way the main
 // window sees gbDBError and recovers.
 void FUserNameTest::databaseGoneAtAcceptance_data()
 {
@@ -748,7 +749,7 @@ void FUserNameTest::databaseGoneAtAcceptance()
     } else {
         QCOMPARE(result, UserNameResult::Accepted);
         QCOMPARE(folder.g.glUserID, alice);
-        QCOMPARE(folder.g.gUser.name, std::string("Alice"));
+        QCOMPARE(folder.g.gUser.name, std::string("Someone"));
     }
 }
 
