@@ -7,6 +7,7 @@
 #include "engine/MGlobal.h"
 #include "platform/FixedPaths.h"
 #include "platform/SystemInfo.h"
+#include "platform/WavePlayer.h"
 #include "resources/Resources.h"
 #include "shell/FSevens.h"
 #include "shell/ProgramEntry.h"
@@ -17,6 +18,9 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -86,5 +90,14 @@ int main(int argc, char* argv[])
         // The program still runs; the signals just end it without saving.
         qWarning("The program will not save its settings when it is signalled to end: %s", error.what());
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // The settings were saved as the window closed. A sound device that stopped answering holds
+    // the wave player's thread inside SDL, and the normal end would wait for that thread for as
+    // long as the device hangs: then the program ends without it.
+    constexpr std::chrono::milliseconds kSoundEndAllowance{300};
+    if (!EndWavePlayer(kSoundEndAllowance)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
