@@ -346,7 +346,11 @@ SoundThread::SoundThread() : mShared(std::make_shared<Shared>())
     SetHintsOnce();
     try {
         // The thread keeps the shared part alive, even when it is left behind at the end.
-        mThread = std::thread([shared = mShared] { Output(shared).Run(); });
+        mThread = std::thread([shared = mShared] {
+            Output(shared).Run();
+            // SDL frees what it keeps for a thread (its error text) only for threads it started.
+            SDL_TLSCleanup();
+        });
     } catch (const std::system_error&) {
         mShared->ended = true; // no thread: silence
     }
