@@ -1,6 +1,6 @@
 #pragma once
 // The wave player's own thread, the only one that calls SDL audio: starting it, opening, feeding
-// and closing the output device. A device can hang in any of those calls (a sound server that
+// and closing the output device (its side is SoundOutput; this is the callers' side). A device can hang in any of those calls (a sound server that
 // stops answering, a driver stuck writing), and closing a device waits for SDL's audio thread, so
 // none of them may run on the window's thread. The callers only post requests and read answers
 // under a lock that the sound thread never holds while it calls SDL; they learn that the device
@@ -67,6 +67,7 @@ public:
     // For tests: the device that is open, 0 when none.
     std::uint32_t Device() const;
 
+    // What the callers and the thread share (platform/SoundShared.h).
     struct Shared;
 
 private:
