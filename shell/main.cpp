@@ -93,10 +93,11 @@ int main(int argc, char* argv[])
     const int status = QApplication::exec();
     // The settings were saved as the window closed. A sound device that stopped answering holds
     // the wave player's thread inside SDL, and the normal end would wait for that thread for as
-    // long as the device hangs: then the program ends without it.
+    // long as the device hangs: then the program ends without it. Only our own output is flushed:
+    // flushing every stream would wait for the lock of the one the hanging device writes to.
     constexpr std::chrono::milliseconds kSoundEndAllowance{300};
     if (!EndWavePlayer(kSoundEndAllowance)) {
-        std::fflush(nullptr);
+        std::fflush(stdout);
         std::_Exit(status);
     }
     return status;

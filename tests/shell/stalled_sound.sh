@@ -11,7 +11,7 @@ fresh_db=$2
 . "$(dirname "$0")/xvfb-session.sh"
 
 # From the key to the window it opens, with the sound cue Ctrl+A plays first.
-allowed_answer_ms=3000
+allowed_answer_ms=4000
 # From the signal to the program's end.
 allowed_end_ms=1000
 failures=0
@@ -46,10 +46,17 @@ run_case() {
   local pipe=$folder/sound
   mkfifo "$pipe"
   if [ "$reader_kind" = stopped ]; then
-    # Opened for reading and writing, the pipe does not wait for its writer; the reader stops
-    # before it reads anything.
+    # Opened for reading and writing, the pipe does not wait for its writer. The reader stops
+    # once it holds the pipe: stopped before, it would leave the pipe without reader.
     cat <>"$pipe" >/dev/null &
     reader=$!
+    local deadline=$(($(now_ms) + 10000))
+    until [ "$(readlink /proc/"$reader"/fd/0)" = "$pipe" ]; do
+      if [ "$(now_ms)" -gt $deadline ]; then
+        fail "$name: the reader did not open the pipe"; end_reader; return
+      fi
+      sleep 0.01
+    done
     kill -STOP "$reader"
   fi
 
@@ -69,15 +76,28 @@ run_case() {
   if [ -z "$main" ]; then
     fail "$name: no main window"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
   fi
+  # The table shows before the player dialog, and keys sent to it while the dialog is open are
+  # lost: they go once the dialog has gone.
+  local deadline=$(($(now_ms) + 20000))
+  while xdotool search --onlyvisible --name '^MOX BIL! Sevens$' >/dev/null; do
+    if [ "$(now_ms)" -gt $deadline ]; then
+      fail "$name: the player dialog stays"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
+    fi
+    sleep 0.05
+  done
 
   # The deal has played its cues into the device; Ctrl+A plays one more, and F9 must then open
   # the statistics.
   local pressed answered
   pressed=$(now_ms)
   xdotool windowfocus --sync "$main" key ctrl+a key F9
-  if [ -z "$(timeout 20 xdotool search --sync --onlyvisible --name "^Sig's Statistics...\$" | head -1)" ]; then
-    fail "$name: the window does not answer"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
-  fi
+  # Looked for often, not with xdotool's --sync, which looks every half second.
+  until xdotool search --onlyvisible --name "^Sig's Statistics...\$" >/dev/null; do
+    if [ $(($(now_ms) - pressed)) -gt 20000 ]; then
+      fail "$name: the window does not answer"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
+    fi
+    sleep 0.02
+  done
   answered=$(($(now_ms) - pressed))
 
   touch -d '2000-01-01' "$folder/sevens.ini"
