@@ -196,7 +196,7 @@ private:
             wanted.format = AUDIO_S16SYS;
             wanted.channels = 2;
             wanted.samples = kDeviceSamples;
-            mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &mSpec,
+            mDevice = SDL_OpenAudioDevice(nullptr, 0, &wanted, &mDeviceFormat,
                                           SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_FORMAT_CHANGE |
                                               SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
         }
@@ -223,7 +223,7 @@ private:
     bool Convert(const DecodedWave& wave, std::vector<Uint8>& out) const
     {
         const std::unique_ptr<SDL_AudioStream, StreamFree> stream(SDL_NewAudioStream(
-            wave.format, static_cast<Uint8>(wave.channels), wave.rate, mSpec.format, mSpec.channels, mSpec.freq));
+            wave.format, static_cast<Uint8>(wave.channels), wave.rate, mDeviceFormat.format, mDeviceFormat.channels, mDeviceFormat.freq));
         if (!stream || SDL_AudioStreamPut(stream.get(), wave.bytes.data(), static_cast<int>(wave.bytes.size())) != 0 ||
             SDL_AudioStreamFlush(stream.get()) != 0) {
             return false;
@@ -240,14 +240,14 @@ private:
     // How long `bytes` of the device's samples play.
     Milliseconds Length(long long bytes) const
     {
-        return Milliseconds(bytes / (SDL_AUDIO_BITSIZE(mSpec.format) / 8 * mSpec.channels) * 1000 / mSpec.freq);
+        return Milliseconds(bytes / (SDL_AUDIO_BITSIZE(mDeviceFormat.format) / 8 * mDeviceFormat.channels) * 1000 / mDeviceFormat.freq);
     }
 
     std::shared_ptr<SoundThread::Shared> mShared;
     bool mInitialised = false;
     std::optional<Clock::time_point> mFailedAt;
     SDL_AudioDeviceID mDevice = 0;
-    SDL_AudioSpec mSpec{};
+    SDL_AudioSpec mDeviceFormat{};
     unsigned mPlaying = 0; // the sound the device plays, 0 when none
     Clock::time_point mEnd;
     Uint32 mLastQueued = 0;

@@ -1,10 +1,11 @@
 #pragma once
 // The wave player's own thread, the only one that calls SDL audio: starting it, opening, feeding
-// and closing the output device (its side is SoundOutput; this is the callers' side). A device can hang in any of those calls (a sound server that
-// stops answering, a driver stuck writing), and closing a device waits for SDL's audio thread, so
-// none of them may run on the window's thread. The callers only post requests and read answers
-// under a lock that the sound thread never holds while it calls SDL; they learn that the device
-// hangs from the thread being busy with one step for too long (Stuck), and then stop asking.
+// and closing the output device. This is the callers' side; the thread's is SoundOutput.
+// A device can hang in any of those calls (a sound server that stops answering, a driver stuck
+// writing), and closing a device waits for SDL's audio thread, so none of them may run on the
+// window's thread. The callers only post requests and read answers under a lock that the sound
+// thread never holds while it calls SDL; they learn that the device hangs from the thread being
+// busy with one step for too long (Stuck), and then stop asking.
 //
 // Sounds are numbered in the order they are asked for. Only the newest one plays: a newer sound,
 // a stop, or a caller giving up on its sound moves the newest number on, and the thread then

@@ -61,16 +61,16 @@ std::optional<DecodedWave> DecodeWave(const std::uint8_t* wave, std::size_t size
     if (source == nullptr) {
         return std::nullopt;
     }
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec waveFormat{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV_RW(source, 1, &waveFormat, &buffer, &length) == nullptr) {
         return std::nullopt;
     }
     DecodedWave decoded;
-    decoded.format = spec.format;
-    decoded.channels = spec.channels;
-    decoded.rate = spec.freq;
+    decoded.format = waveFormat.format;
+    decoded.channels = waveFormat.channels;
+    decoded.rate = waveFormat.freq;
     decoded.bytes.resize(length);
     std::memcpy(decoded.bytes.data(), buffer, length);
     SDL_FreeWAV(buffer);

@@ -33,7 +33,7 @@ constexpr std::uint32_t SND_MEMORY = 0x0004; // `wave` points at a whole wave fi
 bool sndPlaySoundA(const std::uint8_t* wave, std::size_t size, std::uint32_t flags,
                    const std::function<void()>& pump = {});
 
-// Closes the output device unless a sound is playing or being waited for. Safe to call any time.
+// Has the output device closed unless a sound is playing; returns at once. Safe to call any time.
 void CloseWaveDevice();
 
 // Stops the sound that is playing, as sndPlaySoundA(NULL, 0) does on Windows: a call waiting for
