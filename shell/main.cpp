@@ -7,6 +7,7 @@
 #include "engine/MGlobal.h"
 #include "platform/FixedPaths.h"
 #include "platform/SystemInfo.h"
+#include "platform/WavePlayer.h"
 #include "resources/Resources.h"
 #include "shell/FSevens.h"
 #include "shell/ProgramEntry.h"
@@ -17,7 +18,9 @@
 #include <QIcon>
 #include <QMessageBox>
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -127,6 +130,15 @@ int main(int argc, char* argv[])
     // Something went wrong after a signal, with nobody there to see it.
     if (status == 0 && UnansweredReports() > 0) {
         status = 1;
+    }
+    // Everything has been saved by now. A sound device that stopped answering holds the wave
+    // player's thread inside SDL, and the normal end would wait for that thread for as long as
+    // the device hangs: then the program ends without it. Only our own output is flushed:
+    // flushing every stream would wait for the lock of the one the hanging device writes to.
+    constexpr std::chrono::milliseconds kSoundEndAllowance{300};
+    if (!EndWavePlayer(kSoundEndAllowance)) {
+        std::fflush(stdout);
+        std::_Exit(status);
     }
     return status;
 }

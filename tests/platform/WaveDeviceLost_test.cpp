@@ -2,23 +2,19 @@
 // sound card. When the reader goes away, the driver's next write fails and SDL marks the device
 // lost, by the same path as for an unplugged card: the sound waited for must end at once, and the
 // next sound must reach the output that is there then (a new reader).
-//
-// A program of its own: SDL picks its driver once per process, and the other tests use `dummy`.
 
 #include "platform/WavePlayer.h"
 
+#include "SoundPipe.h"
 #include "TestWaves.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -69,30 +65,7 @@ private:
     long mHeard = 0;
 };
 
-class WaveDeviceLost : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        char folder[] = "/tmp/wave-device-lost-XXXXXX";
-        ASSERT_NE(mkdtemp(folder), nullptr);
-        mFolder = folder;
-        mPipe = mFolder + "/output";
-        ASSERT_EQ(mkfifo(mPipe.c_str(), 0600), 0);
-        // A write to a pipe without reader fails with EPIPE instead of ending the test.
-        std::signal(SIGPIPE, SIG_IGN);
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", mPipe.c_str(), 1);
-    }
-
-    void TearDown() override
-    {
-        unlink(mPipe.c_str());
-        rmdir(mFolder.c_str());
-    }
-
-    std::string mFolder;
-    std::string mPipe;
-};
+class WaveDeviceLost : public SoundPipeTest {};
 
 TEST_F(WaveDeviceLost, WaitEndsAndTheNextSoundReachesTheNewOutput)
 {

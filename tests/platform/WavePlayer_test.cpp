@@ -165,13 +165,16 @@ TEST(WavePlayer, LostOrStalledDeviceEndsTheWaitAndTheNextSoundPlays)
         {"lost between sounds", Fault::Closed, When::BetweenSounds},
     };
     const auto breakDevice = [](Fault fault) {
-        const auto device = static_cast<SDL_AudioDeviceID>(WaveDeviceForTesting());
-        ASSERT_NE(device, 0u);
-        if (fault == Fault::Closed) {
-            SDL_CloseAudioDevice(device);
-        } else {
-            SDL_PauseAudioDevice(device, 1);
-        }
+        // On the player's thread, which may be using the device at this moment.
+        UseWaveDeviceForTesting([fault](std::uint32_t id) {
+            const auto device = static_cast<SDL_AudioDeviceID>(id);
+            ASSERT_NE(device, 0u);
+            if (fault == Fault::Closed) {
+                SDL_CloseAudioDevice(device);
+            } else {
+                SDL_PauseAudioDevice(device, 1);
+            }
+        });
     };
     const std::vector<std::uint8_t> longWave = MakeWave(3000);
     const std::vector<std::uint8_t> nextWave = MakeWave(1000);
