@@ -64,6 +64,19 @@ std::string DisplayPath(std::string_view sPath)
 #endif
 }
 
+bool SameFolder(std::string_view sFolder, std::string_view sOther)
+{
+#ifdef _WIN32
+    return UpperCase(TrimBlanks(sFolder)) == UpperCase(TrimBlanks(sOther));
+#else
+    const auto normal = [](std::string_view folder) {
+        fs::path path = fs::path(folder).lexically_normal();
+        return path.has_filename() || path == path.root_path() ? path : path.parent_path();
+    };
+    return normal(sFolder) == normal(sOther);
+#endif
+}
+
 std::string TrimBlanks(std::string_view s)
 {
     const std::size_t first = s.find_first_not_of(' ');
@@ -87,7 +100,7 @@ void IsValidPath(MGlobal& g, std::int32_t lErrNumber, std::string sErrDesc, std:
                  Messenger& messenger)
 {
     try {
-        const bool sameFolder = UpperCase(TrimBlanks(g.gsDBPath)) == UpperCase(TrimBlanks(g.gsAppPath));
+        const bool sameFolder = SameFolder(g.gsDBPath, g.gsAppPath);
         const std::string current = DatabaseFilePath(g.gsDBPath);
 
         if (OrdinaryFileExists(current)) {

@@ -40,6 +40,10 @@ std::string UpperCase(std::string_view s);
 // program always showed it there), and as it is where case tells two files apart, so that the
 // message names the file that was looked for.
 std::string DisplayPath(std::string_view sPath);
+// True when the two folders are the same as the file system tells folders apart: ignoring
+// letter case and surrounding blanks where it does (Windows), exactly as written, but for a
+// trailing separator and "." steps, where it does not.
+bool SameFolder(std::string_view sFolder, std::string_view sOther);
 // Without the surrounding blanks.
 std::string TrimBlanks(std::string_view s);
 

@@ -48,7 +48,7 @@ bool CheckDatabaseAtStart(MGlobal& g, Messenger& messenger)
     const std::string fallback = DatabaseFilePath(g.gsAppPath);
     const std::string missing =
         std::string("Unable to locate database file...") + kCrLf + DisplayPath(current) + "!" + kCrLf + kCrLf;
-    if (UpperCase(current) == UpperCase(fallback)) {
+    if (SameFolder(g.gsDBPath, g.gsAppPath)) {
         messenger.MessageBox(missing + "Closing Sevens.", "Fatal Error", MessageIcon::Exclamation);
         return false;
     }

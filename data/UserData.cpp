@@ -235,6 +235,9 @@ std::int32_t GetNextUserID(MGlobal& g, Messenger& messenger)
     std::int32_t id = 0;
     const bool stored = trap.run([&] {
         id = NarrowField<std::int32_t>(rs->integer("nextuserid"));
+        // A user under the marker's number would show as "<New User>" and could not be deleted.
+        if (id == kNewUserMarkerID)
+            ++id;
         rs->edit();
         rs->setField("nextuserid", std::int64_t{id} + 1);
         rs->update();

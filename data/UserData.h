@@ -29,6 +29,9 @@ struct PlayerData {
     bool mbNoUsers = true;
 };
 
+// The player dialog's item number of "<New User>": never a user's id.
+inline constexpr std::int32_t kNewUserMarkerID = 9999;
+
 // The id for a new user; the stored counter moves on by one. Reading and advancing the counter
 // is one transaction, so two running copies of the game never hand out the same id. 0 when no
 // id could be had (empty `system` table, failed open, or the counter could not be advanced: that

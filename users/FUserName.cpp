@@ -4,7 +4,9 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QAbstractItemView>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,6 +76,7 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
     cboUser->setCompleter(nullptr);
     connect(cboUser, &QComboBox::activated, this, [this] { cboUserClick(); });
     cboUser->installEventFilter(this);
+    cboUser->lineEdit()->installEventFilter(this);
 
     for (int index = 1; index <= 3; ++index) {
         QLineEdit& box = *txtPlayer[index];
@@ -114,6 +117,7 @@ FUserName::~FUserName()
     // The boxes outlive this part of the window for a moment; their focus changes while they go
     // must not reach the handlers.
     cboUser->removeEventFilter(this);
+    cboUser->lineEdit()->removeEventFilter(this);
     for (int index = 1; index <= 3; ++index)
         txtPlayer[index]->removeEventFilter(this);
 }
@@ -310,6 +314,16 @@ void FUserName::reject()
 
 bool FUserName::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == cboUser->lineEdit() && event->type() == QEvent::KeyPress) {
+        // Enter in the name box is the dialog's OK. Left to the box, it would make the typed
+        // name of another user the selected entry, and so take that user without the question
+        // asked before the current user is renamed.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !cboUser->view()->isVisible()) {
+            cmdUserName[0]->click();
+            return true;
+        }
+    }
     if (watched == cboUser && event->type() == QEvent::FocusOut) {
         // Opening the list or a message box over the window is not leaving the box.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

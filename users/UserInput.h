@@ -6,12 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "data/UserData.h"
 #include "engine/MGlobal.h"
 
 class Messenger;
 
 // The list's item number of "<New User>"; never a real user id.
-inline constexpr std::int32_t kNewUserItem = 9999;
+inline constexpr std::int32_t kNewUserItem = kNewUserMarkerID;
 
 // The box a failed check points the user at.
 enum class UserField { Name, Player1, Player2, Player3, SkillLevel };

@@ -26,8 +26,8 @@ std::string Upper(const std::string& s)
     return UpperCase(s);
 }
 
-// Folders are compared without regard to case, as on the system the program was first
-// written for; the messages name a file as it is held, since here case tells files apart.
+// Folders are compared as the file system tells them apart: here letter case counts, and the
+// messages name a file as it is held.
 
 // A failed open whose file is there: the error itself, under the routine's name.
 TEST_F(ProgramFolderTest, IsValidPathWithTheFilePresentShowsTheError)
@@ -45,8 +45,8 @@ TEST_F(ProgramFolderTest, IsValidPathWithTheFilePresentShowsTheError)
 
 TEST_F(ProgramFolderTest, IsValidPathMissingInTheProgramFolderClosesSevens)
 {
-    // The database folder is the program folder, written with other letter case and blanks.
-    g.gsDBPath = "  " + Upper(folder.path()) + " ";
+    // The database folder is the program folder, written with a trailing separator.
+    g.gsDBPath = folder.path() + "/";
     g.gbDBSwitch = true;
 
     IsValidPath(g, 14, "unable to open database file", "GetStandings", messenger);
@@ -275,17 +275,19 @@ TEST_F(ProgramFolderTest, StartCheckWithNoDatabaseAnywhereEnds)
               (RecordedMessage{"Closing Sevens.", "Fatal Error", MessageIcon::Exclamation}));
 }
 
-TEST_F(ProgramFolderTest, StartCheckOnTheProgramFolderInOtherCaseEnds)
+// The program folder in other letter case is another folder here: its database is missing, and
+// the program folder's own is taken instead.
+TEST_F(GameDatabaseTest, StartCheckOnTheProgramFolderInOtherCaseSwitches)
 {
-    g.gsDBPath = Upper(folder.path());
+    const std::string otherCase = Upper(folder.path());
+    ASSERT_NE(otherCase, folder.path());
+    g.gsDBPath = otherCase;
 
-    EXPECT_FALSE(CheckDatabaseAtStart(g, messenger));
+    EXPECT_TRUE(CheckDatabaseAtStart(g, messenger));
 
+    EXPECT_EQ(g.gsDBPath, folder.path());
     ASSERT_EQ(messenger.messages.size(), 1u);
-    EXPECT_EQ(messenger.messages[0],
-              (RecordedMessage{"Unable to locate database file..." + kCrLf +
-                                   g.gsDBPath + "/MoxBil.mdb!" + kCrLf + kCrLf + "Closing Sevens.",
-                               "Fatal Error", MessageIcon::Exclamation}));
+    EXPECT_EQ(messenger.messages[0].title, "Database Path");
 }
 
 } // namespace

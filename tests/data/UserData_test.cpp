@@ -61,6 +61,16 @@ TEST_F(UserTable, NextUserIDCountsUp)
     EXPECT_FALSE(g.gbDBError);
 }
 
+// 9999 is the player dialog's "<New User>": the counter steps over it.
+TEST_F(UserTable, NextUserIDNeverHandsOutTheNewUserMarker)
+{
+    sql("UPDATE system SET nextuserid = 9999");
+
+    EXPECT_EQ(GetNextUserID(g, messenger), 10000);
+    EXPECT_EQ(nextUserID(), 10001);
+    EXPECT_TRUE(messenger.messages.empty());
+}
+
 TEST_F(UserTable, NextUserIDOfAnEmptySystemTableIsZero)
 {
     sql("DELETE FROM system");

@@ -128,6 +128,7 @@ private slots:
     void enterAcceptsTheTypedName();
     void renameQuestion_data();
     void renameQuestion();
+    void enterOnAnotherUsersNameAsksToo();
     void existingUserKeepsTotalsAndLevel_data();
     void existingUserKeepsTotalsAndLevel();
     void chosenLevelIsStoredAndPlayed_data();
@@ -518,6 +519,31 @@ void FUserNameTest::renameQuestion()
     }
     // A rename is no new user: the counter did not move.
     QCOMPARE(folder.nextUserID(), std::int64_t(2));
+}
+
+// Enter on the exact name of another user, typed over the current one, is OK like any other
+// rename: the question comes, and No keeps the current user. The list must not take the typed
+// text as a choice of that other user.
+void FUserNameTest::enterOnAnotherUsersNameAsksToo()
+{
+    DatabaseFolder folder;
+    const std::int32_t alice = AddUser(folder, "Alice");
+    AddUser(folder, "Bob");
+    folder.g.glUserID = alice;
+    Question question;
+    bool stayedOpen = false;
+    const UserNameResult result = Run(folder, [&](QWidget& window, Controls& c) {
+        c.cboUser->setEditText(QStringLiteral("Bob"));
+        AnswerNextBox(question, QMessageBox::No);
+        QTest::keyClick(c.cboUser->lineEdit(), Qt::Key_Return);
+        stayedOpen = window.isVisible();
+    });
+
+    QVERIFY(question.asked);
+    QVERIFY(question.text.contains(QStringLiteral("name Alice -> Bob?")));
+    QVERIFY(stayedOpen);
+    QCOMPARE(result, UserNameResult::Left);
+    QCOMPARE(folder.g.glUserID, alice);
 }
 
 void FUserNameTest::existingUserKeepsTotalsAndLevel_data()
