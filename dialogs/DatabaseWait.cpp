@@ -1,5 +1,7 @@
 #include "dialogs/DatabaseWait.h"
 
+#include "platform/HeldBackInput.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
@@ -61,6 +63,7 @@ void RunDatabaseWork(const std::function<void()>& work)
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     --gWaiting;
+    LookAtHeldBackInput();
     for (const std::function<void()>& show : shows)
         show();
     if (failure)

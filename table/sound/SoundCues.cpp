@@ -1,5 +1,6 @@
 #include "table/sound/SoundCues.h"
 
+#include "platform/HeldBackInput.h"
 #include "platform/WavePlayer.h"
 
 #include <QCoreApplication>
@@ -105,6 +106,9 @@ bool PlayWaveData(const QByteArray& abWave, std::uint32_t lFlags)
     }
     const bool played = sndPlaySoundA(reinterpret_cast<const std::uint8_t*>(abWave.constData()),
                                       static_cast<std::size_t>(abWave.size()), lFlags, Pump());
+    if (Pump()) {
+        LookAtHeldBackInput();
+    }
     if (played) {
         CloseDeviceLater();
     }

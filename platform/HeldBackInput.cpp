@@ -1,0 +1,10 @@
+#include "platform/HeldBackInput.h"
+
+#include <QAbstractEventDispatcher>
+
+void LookAtHeldBackInput()
+{
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        dispatcher->wakeUp();
+    }
+}
