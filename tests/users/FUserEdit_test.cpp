@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "data/SimulatedFullDisk.h"
 #include "tests/support/DatabaseFolder.h"
 #include "tests/users/NameCases.h"
 #include "users/FUserEdit.h"
@@ -108,6 +109,7 @@ private slots:
     void renameQuestion_data();
     void renameQuestion();
     void renamingTheUserPlayingShowsOnceStored();
+    void renameNotStoredShowsWhatIsStored();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void databaseGone_data();
@@ -322,6 +324,34 @@ void FUserEditTest::renamingTheUserPlayingShowsOnceStored()
     QCOMPARE(storedWhenTold, std::string("Zed"));
     QCOMPARE(folder.users()[0].name, std::string("Zed"));
     QCOMPARE(folder.g.gUser.winnings, 555);
+}
+
+// A rename the database did not take (a full disk) is told, and the list and the table go on
+// showing the name that is stored.
+void FUserEditTest::renameNotStoredShowsWhatIsStored()
+{
+    DatabaseFolder folder;
+    const std::int32_t ann = AddUser(folder, "Ann");
+    folder.g.glUserID = ann;
+    folder.g.gUser = folder.users()[0];
+
+    QStringList itemsAfter;
+    Question question;
+    Run(folder, [&](QWidget&, Controls& c) {
+        c.select(ann);
+        c.type({"Zed", "A", "B", "C"});
+        AnswerNextBox(question, QMessageBox::Yes);
+        SimulateFullDisk(true);
+        c.cmdUser[0]->click();
+        SimulateFullDisk(false);
+        itemsAfter = c.items();
+    });
+
+    QCOMPARE(itemsAfter, (QStringList{"<New User>", "Ann"}));
+    QCOMPARE(folder.g.gUser.name, std::string("Ann"));
+    QCOMPARE(folder.users()[0].name, std::string("Ann"));
+    QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
+    QCOMPARE(folder.messenger.messages[0].text, std::string("database or disk is full"));
 }
 
 void FUserEditTest::deleteAsksFirst_data()

@@ -1,6 +1,7 @@
 // The player dialog on a real database: the list, the defaults, the checks of a new name, the
 // rename question, new users and their ids, leaving, and the database failures.
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "data/DatabaseAccess.h"
 #include "data/SimulatedFullDisk.h"
 #include "tests/support/DatabaseFolder.h"
 #include "tests/users/NameCases.h"
@@ -141,6 +143,7 @@ private slots:
     void databaseGoneAtAcceptance_data();
     void databaseGoneAtAcceptance();
     void emptyCounterKeepsTheWindowOpen();
+    void choiceNotStoredKeepsTheWindowOpen_data();
     void choiceNotStoredKeepsTheWindowOpen();
     void unusableDatabaseAtLoad_data();
     void unusableDatabaseAtLoad();
@@ -781,8 +784,19 @@ void FUserNameTest::databaseGoneAtAcceptance()
 
 // On a full disk the renamed opponent is not stored: the window says so and stays open, and the
 // table keeps the old name (gUser as it was); once the disk has room, OK stores it.
+void FUserNameTest::choiceNotStoredKeepsTheWindowOpen_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("full disk") << "full disk" << "database or disk is full";
+    // Another program in the middle of a write for longer than the database waits.
+    QTest::newRow("another program's write lock") << "lock" << "database is locked";
+}
+
 void FUserNameTest::choiceNotStoredKeepsTheWindowOpen()
 {
+    QFETCH(QString, obstacle);
+    QFETCH(QString, message);
     DatabaseFolder folder;
     const std::int32_t alice = AddUser(folder, "Alice");
     folder.g.glUserID = alice;
@@ -791,9 +805,17 @@ void FUserNameTest::choiceNotStoredKeepsTheWindowOpen()
     std::string playerWhileOpen;
     const UserNameResult result = Run(folder, [&](QWidget& window, Controls& c) {
         c.txtPlayer[1]->setText(QStringLiteral("Xena"));
-        SimulateFullDisk(true);
-        c.cmdUserName[0]->click();
-        SimulateFullDisk(false);
+        if (obstacle == "lock") {
+            SetDatabaseBusyTimeout(std::chrono::milliseconds(200));
+            folder.db().exec("BEGIN IMMEDIATE");
+            c.cmdUserName[0]->click();
+            folder.db().exec("ROLLBACK");
+            SetDatabaseBusyTimeout(Database::kDefaultBusyTimeout);
+        } else {
+            SimulateFullDisk(true);
+            c.cmdUserName[0]->click();
+            SimulateFullDisk(false);
+        }
         stayedOpen = window.isVisible();
         playerWhileOpen = folder.g.gUser.player1;
         c.cmdUserName[0]->click();
@@ -802,7 +824,7 @@ void FUserNameTest::choiceNotStoredKeepsTheWindowOpen()
     QVERIFY(stayedOpen);
     QCOMPARE(playerWhileOpen, std::string("Bert"));
     QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
-    QCOMPARE(folder.messenger.messages[0].text, std::string("database or disk is full"));
+    QCOMPARE(QString::fromStdString(folder.messenger.messages[0].text), message);
     QCOMPARE(folder.messenger.messages[0].title, std::string("UpdateDatabase"));
     QCOMPARE(result, UserNameResult::Accepted);
     QCOMPARE(folder.g.gUser.player1, std::string("Xena"));
