@@ -52,8 +52,14 @@ run_case() {
   # the settings saved at the end must say it is on.
   local main
   main=$(timeout 10 xdotool search --sync --onlyvisible --name '^MOX BIL! SEVENS v' | head -1)
+  # The table shows before the player dialog has gone; a key sent in between goes to the dialog.
+  local deadline=$(($(now_ms) + 10000))
+  while xdotool search --onlyvisible --name '^MOX BIL! Sevens$' >/dev/null 2>&1; do
+    [ "$(now_ms)" -gt $deadline ] && break
+    sleep 0.05
+  done
   xdotool windowfocus --sync "$main" key F5
-  local deadline=$(($(now_ms) + 20000))
+  deadline=$(($(now_ms) + 20000))
   until has_audio_thread $pid; do
     if [ "$(now_ms)" -gt $deadline ] || ! kill -0 $pid 2>/dev/null; then
       fail "$name: no sound started"; kill -KILL $pid; wait $pid 2>/dev/null; return
