@@ -9,6 +9,7 @@
 #include "table/TableLayout.h"
 #include "table/TableScale.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
@@ -151,7 +152,11 @@ void SeatPanel::FitName()
     // A few pixels are left at each end: the label's own margin and a little air to the marker's
     // border.
     const int room = mName->width() - 2 * mScale.LineWidth(layout::kMarkerBorder + 1);
-    mName->setFont(FittingFont(mScale.Font(SansFont(12, true)), mName->text(), room));
+    const QFont full = mScale.Font(SansFont(12, true));
+    const QFont fitting = FittingFont(full, mName->text(), room);
+    mName->setFont(fitting);
+    // A smaller name keeps the middle line of a name in the full size, on the marker's middle.
+    mName->setContentsMargins(0, (QFontMetrics(full).height() - QFontMetrics(fitting).height()) / 2, 0, 0);
 }
 
 void SeatPanel::SetName(const QString& name)
