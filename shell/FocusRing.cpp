@@ -32,8 +32,11 @@ void FocusRingStyle::DrawRing(const QStyleOption& option, QPainter& painter) con
     const int width = std::max(kRingWidth, option.fontMetrics.height() * kRingWidth / 16);
     const QRect r = option.rect;
     // Four bands rather than a wide pen: whole pixels, exactly inside the edge at every width.
-    for (const QRect& band : {QRect(r.left(), r.top(), r.width(), width), QRect(r.left(), r.bottom() - width + 1, r.width(), width),
-                              QRect(r.left(), r.top(), width, r.height()), QRect(r.right() - width + 1, r.top(), width, r.height())})
+    const QRect bands[] = {QRect(r.left(), r.top(), r.width(), width),
+                           QRect(r.left(), r.bottom() - width + 1, r.width(), width),
+                           QRect(r.left(), r.top(), width, r.height()),
+                           QRect(r.right() - width + 1, r.top(), width, r.height())};
+    for (const QRect& band : bands)
         painter.fillRect(band, kRingColour);
 }
 
