@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -59,6 +60,12 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
     scrAnim->setRange(0, kSlowest);
     scrAnim->setSingleStep(1);
     scrAnim->setPageStep(10);
+    // A scroll bar takes no focus of its own, which would leave the keyboard only "&Reset": the
+    // bar is reached by Tab, and its arrow keys, Page Up/Down, Home and End choose the speed.
+    scrAnim->setFocusPolicy(Qt::StrongFocus);
+    scrAnim->installEventFilter(this);
+    scrAnim->setAccessibleName(QStringLiteral("Animation speed"));
+    scrAnim->setAccessibleDescription(QStringLiteral("Slowest at 80, fastest at 0"));
 
     cmdAnim[0]->setGeometry(TwipsRect(720, 1800, 1455, 375));
     cmdAnim[1]->setGeometry(TwipsRect(2160, 1800, 1455, 375));
@@ -67,10 +74,29 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
         connect(cmdAnim[i], &QPushButton::clicked, this, [this, i] { cmdAnimClick(i); });
     }
     cmdAnim[1]->setDefault(true);
+    setTabOrder(scrAnim, cmdAnim[0]);
+    setTabOrder(cmdAnim[0], cmdAnim[1]);
+    scrAnim->setFocus();
 
     PlaceDialog(*this);
     // A hand-edited settings file may hold a speed the bar cannot show; show the nearest end.
     SetValue(std::clamp(mGlobal.glAnimSpeed / kSpeedUnit, 0, kSlowest));
+}
+
+bool FAnimate::eventFilter(QObject* watched, QEvent* event)
+{
+    // The toolkit's scroll bars take Left as a step towards their end (their keys follow a
+    // vertical bar's); here the thumb goes the way the arrow points, as it does for the arrow
+    // buttons at the bar's ends.
+    if (watched == scrAnim && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            scrAnim->triggerAction(key == Qt::Key_Left ? QAbstractSlider::SliderSingleStepSub
+                                                       : QAbstractSlider::SliderSingleStepAdd);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 int FAnimate::Value() const { return kSlowest - scrAnim->value(); }

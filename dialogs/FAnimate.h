@@ -20,6 +20,9 @@ public:
     // The value the bar shows: 80 at its left end, 0 at its right end.
     int Value() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void SetValue(int value);
     void cmdAnimClick(int index);

@@ -1,8 +1,10 @@
 #include "dialogs/FSendScore.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
@@ -26,6 +28,25 @@ constexpr int kMargin = 240;
 constexpr int kLineWidth = kClientWidth - 2 * kMargin;
 constexpr int kLineHeight = 255;
 constexpr double kPointSize = 9.75;
+
+// Writes "prefix folder" on the button, the folder shortened in its middle as far as the button's
+// width asks: its start and its end say where the file goes. The whole text stays in the button's
+// tooltip and in its name for screen readers.
+void ShowFolderOnButton(QPushButton& button, const QString& prefix, const QString& folder)
+{
+    const QString whole = prefix + folder;
+    button.setText(whole);
+    button.setToolTip(whole);
+    button.setAccessibleName(whole);
+    const QFontMetrics metrics(button.font());
+    int room = metrics.horizontalAdvance(folder);
+    // The button's own wish says how much of the text it cannot show; a second look catches what
+    // the shortening itself added.
+    for (int look = 0; look < 2 && button.sizeHint().width() > button.width(); ++look) {
+        room -= button.sizeHint().width() - button.width();
+        button.setText(prefix + metrics.elidedText(folder, Qt::ElideMiddle, std::max(room, 0)));
+    }
+}
 
 } // namespace
 
@@ -110,11 +131,12 @@ FSendScore::FSendScore(MGlobal& g, Messenger& messenger, QWidget* parent)
     prize->setFont(SansFont(kPointSize, true));
     SetTextColour(*prize, FromVbColor(kPurple));
 
-    auto* cmdCopyScore = new QPushButton(
-        QStringLiteral("Copy MoxBil.mdb to... %1").arg(QString::fromStdString(OutgoingMailFolder())), this);
+    auto* cmdCopyScore = new QPushButton(this);
     cmdCopyScore->setObjectName(QStringLiteral("cmdCopyScore"));
     cmdCopyScore->setIcon(QPixmap(QString::fromLatin1(kCopyScorePicturePath)));
     cmdCopyScore->setGeometry(TwipsRect(kMargin, 4320, kLineWidth, 420));
+    ShowFolderOnButton(*cmdCopyScore, QStringLiteral("Copy MoxBil.mdb to... "),
+                       QString::fromStdString(OutgoingMailFolder()));
     connect(cmdCopyScore, &QPushButton::clicked, this,
             [this] { CopyScoreDatabase(mGlobal.gsDBPath, OutgoingMailFolder(), mMessenger); });
 

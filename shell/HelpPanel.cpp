@@ -11,6 +11,7 @@
 #include "resources/Resources.h"
 #include "table/TableScale.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -39,7 +40,9 @@ constexpr std::array<HelpLabel, 12> kLabels{{
      "is adjacent (above or below) a card that is already played (or) you can play a \"Seven\" to open up "
      "another suit.  If you cannot play then you have to \"Pay the Pot\".  The first player to play all of their "
      "cards wins the pot.  There are four hands within a game."},
-    {22, 240, 2640, 615, 735, Role::Heading, "The Pot:"},
+    // As wide as the picture under it: in a narrower box the heading breaks in two and runs into
+    // the picture.
+    {22, 240, 2640, 1605, 735, Role::Heading, "The Pot:"},
     {23, 2040, 2880, 7215, 1215, Role::Text,
      "Each player starts with $200 and then \"Pays the Pot\" $5 at the beginning of each hand. (automatic)  If "
      "you cannot play a card when it is your turn then you have to \"Pay the Pot\" $5.  At the end of each hand, "
@@ -103,19 +106,6 @@ void HelpPanel::Place()
     mClose->setGeometry(scale.Rect(7920, 360, 1335, 495));
     mClose->setFont(scale.Font(font()));
 
-    // The picture at the design size is the resource's own; larger, it is drawn again at the
-    // screen's resolution.
-    mPicture->setGeometry(scale.Rect(240, 2760, 1605, 1365));
-    const qreal ratio = devicePixelRatioF();
-    QPixmap picture;
-    if (scale.Factor() == 1.0 && ratio == 1.0) {
-        picture = QPixmap(QString::fromLatin1(kHelpPotPicturePath));
-    } else {
-        picture = QPixmap::fromImage(HelpPotPicture(scale.Factor() * ratio));
-        picture.setDevicePixelRatio(ratio);
-    }
-    mPicture->setPixmap(picture);
-
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const HelpLabel& design = kLabels[i];
         const bool heading = design.role == Role::Heading;
@@ -135,6 +125,41 @@ void HelpPanel::Place()
         mLabels[i]->setGeometry(box);
         mLabels[i]->setFont(font);
     }
+    PlacePicture(scale);
+}
+
+QRect HelpPanel::TextRect(int index) const
+{
+    const QLabel& label = *findChild<QLabel*>(QStringLiteral("lblHelp%1").arg(index));
+    const QRect text = QFontMetrics(label.font()).boundingRect(QRect(0, 0, label.width(), 1 << 20), Qt::TextWordWrap,
+                                                               label.text());
+    return QRect(label.pos(), QSize(text.width(), text.height()));
+}
+
+void HelpPanel::PlacePicture(const TableScale& scale)
+{
+    // The pot goes under its heading's text, which may end lower than the layout's place for the
+    // picture (the text grows a little more than the table). Where the room down to the next
+    // heading is then short, the picture is drawn smaller rather than run into it.
+    const QRect designed = scale.Rect(240, 2760, 1605, 1365);
+    const int gap = scale.Pixels(30);
+    const int top = std::max(designed.top(), TextRect(22).bottom() + 1 + gap);
+    const int room = TextRect(19).top() - gap - top;
+    const double shrink = std::min(1.0, static_cast<double>(room) / designed.height());
+    mPicture->setGeometry(designed.left(), top, designed.width(),
+                          static_cast<int>(std::floor(designed.height() * shrink)));
+
+    // At the design size the picture is the resource's own; else it is drawn again at the
+    // screen's resolution.
+    const qreal ratio = devicePixelRatioF();
+    QPixmap picture;
+    if (scale.Factor() == 1.0 && ratio == 1.0 && shrink == 1.0) {
+        picture = QPixmap(QString::fromLatin1(kHelpPotPicturePath));
+    } else {
+        picture = QPixmap::fromImage(HelpPotPicture(scale.Factor() * shrink * ratio));
+        picture.setDevicePixelRatio(ratio);
+    }
+    mPicture->setPixmap(picture);
 }
 
 void HelpPanel::ShowPanel()

@@ -7,6 +7,8 @@
 #include <QWidget>
 
 class QLabel;
+class QRect;
+class TableScale;
 class QPushButton;
 
 class HelpPanel : public QWidget {
@@ -25,6 +27,10 @@ public:
     void ShowPanel();
 
 private:
+    // Where the text of label lblHelp<index> lies on the panel, as it is wrapped.
+    QRect TextRect(int index) const;
+    void PlacePicture(const TableScale& scale);
+
     QPushButton* mClose;
     QLabel* mPicture;
     std::array<QLabel*, 12> mLabels{};

@@ -10,6 +10,7 @@
 #include "platform/WavePlayer.h"
 #include "resources/Resources.h"
 #include "shell/FSevens.h"
+#include "shell/FocusRing.h"
 #include "shell/ProgramEntry.h"
 #include "shell/ProgramFolder.h"
 #include "shell/SignalClose.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MoxBilSevens"));
     QApplication::setWindowIcon(QIcon(kAppIconPath));
+    ShowKeyboardFocusClearly();
     // Ties the window to its desktop entry, for the desktops that group windows by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEVENS_APP_ID));
 

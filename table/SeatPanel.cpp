@@ -9,6 +9,8 @@
 #include "table/TableLayout.h"
 #include "table/TableScale.h"
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLabel>
 
@@ -56,6 +58,16 @@ QPixmap IconPicture(const QString& path, const std::function<QImage(double)>& dr
     return picture;
 }
 
+// The seat's name in the layout's font, made smaller as far as it must be for the whole name to
+// show in `width` pixels: a name is never cut, whatever its letters.
+QFont FittingFont(QFont font, const QString& text, int width)
+{
+    const double smallest = font.pointSizeF() / 4;
+    while (font.pointSizeF() > smallest && QFontMetricsF(font).horizontalAdvance(text) > width) {
+        font.setPointSizeF(font.pointSizeF() * 0.95);
+    }
+    return font;
+}
 
 } // namespace
 
@@ -91,7 +103,7 @@ void SeatPanel::Place(const TableScale& scale, qreal ratio)
     mMarker->setGeometry(scale.Rect(layout::kTurnMarker[mSeat]));
     mMarker->SetBorderWidth(scale.LineWidth(layout::kMarkerBorder));
     mName->setGeometry(scale.Rect(layout::kPlayerName[mSeat]));
-    mName->setFont(scale.Font(SansFont(12, true)));
+    FitName();
     const std::array<std::pair<QLabel*, layout::Box>, 3> boxes{
         {{mCardNo, layout::kCardNo[mSeat]}, {mMoney, layout::kMoney[mSeat]}, {mCardsLeft, layout::kCardsLeft[mSeat]}}};
     for (const auto& [label, box] : boxes) {
@@ -135,9 +147,22 @@ void SeatPanel::Describe()
     mSuit->setAccessibleName(play);
 }
 
+void SeatPanel::FitName()
+{
+    // A few pixels are left at each end: the label's own margin and a little air to the marker's
+    // border.
+    const int room = mName->width() - 2 * mScale.LineWidth(layout::kMarkerBorder + 1);
+    const QFont full = mScale.Font(SansFont(12, true));
+    const QFont fitting = FittingFont(full, mName->text(), room);
+    mName->setFont(fitting);
+    // A smaller name keeps the middle line of a name in the full size, on the marker's middle.
+    mName->setContentsMargins(0, (QFontMetrics(full).height() - QFontMetrics(fitting).height()) / 2, 0, 0);
+}
+
 void SeatPanel::SetName(const QString& name)
 {
     mName->setText(name);
+    FitName();
     Describe();
 }
 QString SeatPanel::Name() const { return mName->text(); }

@@ -52,6 +52,9 @@ private:
 
     bool mTheirTurn = false;
 
+    // Sets the name's font at the present scale, small enough for the whole name to show.
+    void FitName();
+
     // The last play's suit, or the sad face, in the picture boxes at the present scale.
     void ShowPictures();
 

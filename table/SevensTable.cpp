@@ -254,6 +254,15 @@ QRect SevensTable::HandCardRect(int position) const
     return Scale().DesignToTable().mapRect(design);
 }
 
+QRect SevensTable::HandCardShownRect(int position) const
+{
+    // Up to the neighbour's edge as the table draws it, so that the two meet at every scale.
+    QRect shown = HandCardRect(position);
+    if (position + 1 < static_cast<int>(mHand.size()))
+        shown.setRight(std::min(shown.right(), HandCardRect(position + 1).left() - 1));
+    return shown;
+}
+
 QRect SevensTable::PlayedCardRect(CardIndex card) const
 {
     return Scale().DesignToTable().mapRect(QRect(CardPlace(card), QSize(kCardWidth, kCardHeight)));
@@ -294,8 +303,11 @@ void SevensTable::paintEvent(QPaintEvent*)
         const int width = Scale().LineWidth(kHighlightWidth);
         painter.setPen(QPen(kHighlightColour, width));
         painter.setBrush(Qt::NoBrush);
-        const qreal out = width / 2.0 + Scale().Factor();
-        painter.drawRoundedRect(QRectF(HandCardRect(mHighlight)).adjusted(-out, -out, out, out), 4, 4);
+        // Drawn inside the strip the card shows, so that it encloses one corner index: the card's
+        // own. Its neighbours keep theirs in sight.
+        const qreal in = width / 2.0;
+        const qreal radius = 4 * Scale().Factor();
+        painter.drawRoundedRect(QRectF(HandCardShownRect(mHighlight)).adjusted(in, in, -in, -in), radius, radius);
     }
 }
 

@@ -50,6 +50,9 @@ public:
     const CardList& HandCards() const { return mHand; }
     int HandHighlight() const { return mHighlight; }
     QRect HandCardRect(int position) const;
+    // The part of that card the player sees: the strip its right-hand neighbour leaves showing,
+    // the whole card for the last one. The keyboard's frame outlines it.
+    QRect HandCardShownRect(int position) const;
     const CardList& PlayedCards() const { return mPlayed; }
     QRect PlayedCardRect(CardIndex card) const;
 

@@ -1,5 +1,6 @@
 // The animation speed dialog: the bar's value against glAnimSpeed, and its two buttons.
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -28,6 +29,7 @@ private slots:
     void rightwardsIsFaster();
     void okStoresThousands();
     void resetThenCloseByFrameChangesNothing();
+    void keysReachTheBarAndChooseTheSpeed();
 };
 
 void FAnimateTest::shownValue_data()
@@ -108,6 +110,48 @@ void FAnimateTest::resetThenCloseByFrameChangesNothing()
 
     dialog->close();
     QCOMPARE(global.glAnimSpeed, 41999);
+    QVERIFY(Deleted(dialog));
+}
+
+void FAnimateTest::keysReachTheBarAndChooseTheSpeed()
+{
+    MGlobal global;
+    global.glAnimSpeed = 40000;
+    QPointer<FAnimate> dialog = new FAnimate(global);
+    dialog->show();
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    auto* bar = dialog->findChild<QScrollBar*>("scrAnim");
+    auto* reset = dialog->findChild<QPushButton*>("cmdAnim0");
+    auto* ok = dialog->findChild<QPushButton*>("cmdAnim1");
+
+    // Tab goes round all three controls, the bar among them.
+    QList<QWidget*> visited;
+    for (int i = 0; i < 3; ++i) {
+        visited << QApplication::focusWidget();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), visited.first());
+    QVERIFY(visited.contains(bar));
+    QVERIFY(visited.contains(reset));
+    QVERIFY(visited.contains(ok));
+    while (QApplication::focusWidget() != bar)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    // Rightwards is faster, as with the mouse; the ends are a key away.
+    struct Step {
+        Qt::Key key;
+        int value;
+    };
+    for (const Step& step : {Step{Qt::Key_Right, 39}, Step{Qt::Key_Left, 40}, Step{Qt::Key_Left, 41},
+                             Step{Qt::Key_End, 0}, Step{Qt::Key_Home, 80}, Step{Qt::Key_PageDown, 70}}) {
+        QTest::keyClick(bar, step.key);
+        QCOMPARE(dialog->Value(), step.value);
+    }
+    QCOMPARE(global.glAnimSpeed, 40000);
+    // Enter on the bar is the default button's: the chosen speed is stored.
+    QTest::keyClick(bar, Qt::Key_Return);
+    QCOMPARE(global.glAnimSpeed, 70000);
     QVERIFY(Deleted(dialog));
 }
 

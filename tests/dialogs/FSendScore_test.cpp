@@ -1,9 +1,11 @@
 // Sending a score: the copy of the database into the outgoing-mail folder, and the maker's page.
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -101,6 +103,44 @@ private slots:
     void mailFolderIsInTheHomeFolder()
     {
         QCOMPARE(QString::fromStdString(OutgoingMailFolder()), QDir::home().filePath(QStringLiteral("EMAIL/OUT")));
+    }
+
+    // However long the home folder, the copy button shows where the file goes: the start and the
+    // end of the folder, shortened in the middle, and the whole in its tooltip and for screen
+    // readers.
+    void copyButtonShowsTheWholeFolder_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("short") << "/home/ann" << false;
+        QTest::newRow("longer") << "/home/ann-marie.worthington/Documents" << true;
+        QTest::newRow("very long") << "/srv/users/" + QString(150, QLatin1Char('w')) + "/home" << true;
+    }
+
+    void copyButtonShowsTheWholeFolder()
+    {
+        QFETCH(QString, home);
+        QFETCH(bool, shortened);
+        const QByteArray oldHome = qgetenv("HOME");
+        qputenv("HOME", home.toLocal8Bit());
+        const QString folder = QString::fromStdString(OutgoingMailFolder());
+        MGlobal g;
+        RecordingMessenger messenger;
+        FSendScore dialog(g, messenger);
+        qputenv("HOME", oldHome);
+
+        const auto* button = dialog.findChild<QPushButton*>(QStringLiteral("cmdCopyScore"));
+        const QString whole = QStringLiteral("Copy MoxBil.mdb to... ") + folder;
+        QVERIFY(folder.startsWith(home));
+        // Nothing of the text is cut: the button is as wide as it wishes to be.
+        QVERIFY2(button->sizeHint().width() <= button->width(),
+                 qPrintable(QStringLiteral("%1 wide in %2").arg(button->sizeHint().width()).arg(button->width())));
+        QCOMPARE(button->text() != whole, shortened);
+        QVERIFY(button->text().startsWith(QStringLiteral("Copy MoxBil.mdb to... ") + home.left(4)));
+        QVERIFY(button->text().endsWith(QStringLiteral("EMAIL/OUT")));
+        QCOMPARE(button->toolTip(), whole);
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(button))->text(QAccessible::Name),
+                 whole);
     }
 
     void windowShowsWhereAndOpensThePage()

@@ -68,9 +68,9 @@ private slots:
         QTest::keyClick(&Table(), Qt::Key_Right);
         QTest::keyClick(&Table(), Qt::Key_Right);
         const QImage shown = Table().grab().toImage(); // lays the unshown window out first
-        const QRect card = Table().HandCardRect(1);
-        QCOMPARE(shown.pixelColor(card.left() - 2, card.center().y()), QColor(0, 90, 220));
-        QCOMPARE(shown.pixelColor(card.left() + 30, card.bottom() + 2), QColor(0, 90, 220));
+        const QRect card = Table().HandCardShownRect(1);
+        QCOMPARE(shown.pixelColor(card.left() + 1, card.center().y()), QColor(0, 90, 220));
+        QCOMPARE(shown.pixelColor(card.center().x(), card.bottom() - 1), QColor(0, 90, 220));
         // Playing the card leaves the highlight on the card that took its place.
         QTest::keyClick(&Table(), Qt::Key_Left);
         QCOMPARE(Table().HandHighlight(), 0);

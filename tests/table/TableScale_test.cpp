@@ -143,6 +143,80 @@ private slots:
         QCOMPARE(drawn.copy(inside.translated(at)).convertToFormat(QImage::Format_RGB32),
                  face.copy(inside).convertToFormat(QImage::Format_RGB32));
     }
+
+    // The sizes the two tests below look at the table in.
+    static void Sizes()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1") << TableScale::kDesignSize;
+        QTest::newRow("about 1.3") << QSize(835, 580);
+        QTest::newRow("1.5") << QSize(963, 669);
+        QTest::newRow("2, wide") << QSize(1484, 892);
+    }
+
+    // The keyboard's frame encloses what the player sees of its card, one corner index: the strip
+    // its right-hand neighbour leaves showing, the whole card at the end of the hand.
+    void keyboardFrameOutlinesTheShownStrip_data() { Sizes(); }
+    void keyboardFrameOutlinesTheShownStrip()
+    {
+        QFETCH(QSize, size);
+        SevensTable table;
+        table.resize(size);
+        CardList hand;
+        for (CardIndex card = 2; card < 52; card += 4)
+            hand.push_back(card); // every Heart
+        table.DrawUserHand(hand, 2120, 5100, 360);
+        const QImage plain = table.grab().toImage();
+        for (int position : {0, 5, 12}) {
+            table.SetHandHighlight(position);
+            const QImage framed = table.grab().toImage();
+            // Where the frame's own colour came: the cards' pictures aside.
+            QRect frame;
+            for (int y = 0; y < framed.height(); ++y)
+                for (int x = 0; x < framed.width(); ++x)
+                    if (framed.pixel(x, y) != plain.pixel(x, y) && framed.pixelColor(x, y) == QColor(0, 90, 220))
+                        frame |= QRect(x, y, 1, 1);
+            const QRect card = table.HandCardRect(position);
+            const QRect shown = table.HandCardShownRect(position);
+            QCOMPARE(frame, shown);
+            QCOMPARE(shown.topLeft(), card.topLeft());
+            QCOMPARE(shown.height(), card.height());
+            if (position == 12)
+                QCOMPARE(shown, card);
+            else
+                QCOMPARE(shown.right() + 1, table.HandCardRect(position + 1).left());
+        }
+    }
+
+    // A name that passes the player dialog, 12 characters of any letters, shows whole in its seat
+    // at every size of the table.
+    void namesShowWholeAtEveryScale_data() { Sizes(); }
+    void namesShowWholeAtEveryScale()
+    {
+        QFETCH(QSize, size);
+        SevensTable table;
+        table.resize(size);
+        table.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&table));
+        const QString names[] = {QStringLiteral("ABCDEFGHIJKL"), QStringLiteral("WWWWWWWWWWWW"),
+                                 QStringLiteral("MMMMMMMMMMMM"), QStringLiteral("Ann")};
+        for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
+            for (const QString& name : names) {
+                table.Seat(seat).SetName(name);
+                const QLabel& label = *table.Seat(seat).lblPlayer();
+                const QFontMetrics metrics(label.font());
+                const QRect text = metrics.boundingRect(label.contentsRect(), static_cast<int>(label.alignment()), name);
+                QVERIFY2(label.contentsRect().contains(text),
+                         qPrintable(QStringLiteral("%1 in seat %2: %3 wide in %4").arg(name).arg(seat)
+                                        .arg(text.width()).arg(label.contentsRect().width())));
+                // The marker's border stays clear of the name.
+                const QRect marker = table.Seat(seat).shpPlayer()->geometry();
+                QVERIFY(marker.contains(text.translated(label.pos())));
+            }
+        }
+        // A short name keeps the layout's size, grown with the table.
+        QCOMPARE(table.Seat(0).lblPlayer()->font().pointSizeF(), 12 * table.Scale().Factor());
+    }
 };
 
 QTEST_MAIN(TableScaleTest)
