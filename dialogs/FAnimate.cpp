@@ -59,6 +59,8 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
     scrAnim->setRange(0, kSlowest);
     scrAnim->setSingleStep(1);
     scrAnim->setPageStep(10);
+    // Screen readers name the bar by the words written above it.
+    lblAnim[0]->setBuddy(scrAnim);
 
     cmdAnim[0]->setGeometry(TwipsRect(720, 1800, 1455, 375));
     cmdAnim[1]->setGeometry(TwipsRect(2160, 1800, 1455, 375));
