@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "dialogs/ComboBoxAccessible.h"
 #include "dialogs/MakerInfo.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
@@ -49,6 +50,8 @@ void CentreDialog(QWidget& window) { PlaceOnScreen(window, 2.0); }
 void SetUpModalDialog(QDialog& window, const QString& caption, double pointSize, int clientWidth,
                       int clientHeight, DialogPlacement placement)
 {
+    // Before the window's boxes meet a screen reader.
+    InstallComboBoxAccessibility();
     window.setWindowTitle(caption);
     window.setModal(true);
     window.setFont(SansFont(pointSize));

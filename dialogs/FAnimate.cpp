@@ -64,7 +64,8 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
     // bar is reached by Tab, and its arrow keys, Page Up/Down, Home and End choose the speed.
     scrAnim->setFocusPolicy(Qt::StrongFocus);
     scrAnim->installEventFilter(this);
-    scrAnim->setAccessibleName(QStringLiteral("Animation speed"));
+    // Screen readers name the bar by the words written above it.
+    lblAnim[0]->setBuddy(scrAnim);
     scrAnim->setAccessibleDescription(QStringLiteral("Slowest at 80, fastest at 0"));
 
     cmdAnim[0]->setGeometry(TwipsRect(720, 1800, 1455, 375));

@@ -59,13 +59,16 @@ QLabel* AddPicture(QWidget& window, const QString& name, const char* path, const
     return picture;
 }
 
-// The distribution terms, drawn as one picture: a card with a gold border carrying the text.
-class DistributionPicture : public QWidget {
+// The distribution terms, drawn as one picture: a card with a gold border carrying the text. It
+// is a label holding the same words, so that screen readers read what the picture shows.
+class DistributionPicture : public QLabel {
 public:
     explicit DistributionPicture(QWidget* parent)
-        : QWidget(parent)
+        : QLabel(parent)
     {
         setObjectName(QStringLiteral("Image1"));
+        setTextFormat(Qt::PlainText);
+        setText(Heading() + QStringLiteral("\n\n") + Terms());
     }
 
 protected:
@@ -82,18 +85,24 @@ protected:
         painter.setFont(heading);
         painter.setPen(FromVbColor(kNavy));
         const QRectF inner = card.adjusted(14, 10, -14, -10);
-        painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, QStringLiteral("Share MOX BIL! Sevens"));
+        painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, Heading());
 
         painter.setFont(SansFont(kPointSize));
         painter.setPen(Qt::black);
-        const QString terms = QStringLiteral(
+        painter.drawText(inner.adjusted(0, 34, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Terms());
+    }
+
+private:
+    static QString Heading() { return QStringLiteral("Share MOX BIL! Sevens"); }
+    static QString Terms()
+    {
+        return QStringLiteral(
             "You are welcome to give copies of this edition of MOX BIL! Sevens to your friends, to put it on "
             "a web site or a bulletin board, or to include it in a shareware collection, as long as:\n\n"
             "\u2022 every file goes along, unchanged;\n"
             "\u2022 nothing is charged for the game itself;\n"
             "\u2022 Fennick Software is named as its maker.\n\n"
             "For a disk or CD collection sold for more than the cost of the media, please ask us first.");
-        painter.drawText(inner.adjusted(0, 34, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, terms);
     }
 };
 

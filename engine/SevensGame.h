@@ -56,6 +56,9 @@ public:
     // click, a key does nothing while it is not the user's turn.
     enum class HandKey { Left, Right, Play, PayPot };
     void KeyPress(HandKey key);
+    // True when a click on this card of the user's hand would lay it now: it is the user's turn
+    // and the rule allows the card (the Seven of Hearts alone until it lies on the table).
+    bool CanPlayNow(CardIndex card) const;
 
     // Asks for the player again; a fresh game follows when one was accepted. With bNewStart the
     // dialog's second button ends the program instead of going back to the running game.

@@ -44,6 +44,14 @@ void SevensGame::ShowHint(const std::string& code, const std::string& cue)
     Await([&] { mTable.ShowMessage(cue); });
 }
 
+bool SevensGame::CanPlayNow(CardIndex card) const
+{
+    if (!m.mbUserTurn || !m.mbUserCanPlay || !HoldsCard(m.mvUserHand, card)) {
+        return false;
+    }
+    return m.mbSevenHeartsPlayed ? HoldsCard(m.mvUserPlayable, card) : card == kSevenOfHearts;
+}
+
 void SevensGame::Form_Click()
 {
     Guarded([&] {

@@ -64,6 +64,8 @@ FSevens::FSevens(MGlobal& globals, QWidget* parent)
     connect(mTable, &SevensTable::tableMouseMoved, this, &FSevens::OnMouseMoved);
     connect(mTable, &SevensTable::scaleChanged, picHelp, &HelpPanel::Place);
     connect(mTable->cmdUser(), &QPushButton::clicked, this, [this] { mGame->cmdUser_Click(); });
+    // Screen readers hear which cards of the hand a click would lay now.
+    mTable->SetPlayableTest([this](CardIndex card) { return mGame->CanPlayNow(card); });
     connect(mTable->cmdWantMore(), &QPushButton::clicked, this, [this] {
         FWantMore dialog(g, [this](const std::string& cue) { PlaySoundCue(cue); }, this);
         dialog.exec();

@@ -1,6 +1,7 @@
 // MOX BIL! Sevens: the program's entry.
 
 #include "data/SettingsFile.h"
+#include "dialogs/ComboBoxAccessible.h"
 #include "dialogs/DesktopShortcut.h"
 #include "dialogs/FCopyIcon.h"
 #include "dialogs/QtMessenger.h"
@@ -86,6 +87,8 @@ int main(int argc, char* argv[])
     ShowKeyboardFocusClearly();
     // Ties the window to its desktop entry, for the desktops that group windows by it.
     QGuiApplication::setDesktopFileName(QStringLiteral(SEVENS_APP_ID));
+    // Before any box is made: a screen reader that is already listening asks at once.
+    InstallComboBoxAccessibility();
 
     MGlobal g;
     std::unique_ptr<FSevens> window;

@@ -6,6 +6,7 @@
 #include "platform/VbColour.h"
 #include "resources/Resources.h"
 #include "table/ShapeWidget.h"
+#include "table/TableAccessible.h"
 #include "table/TableLayout.h"
 #include "table/TableScale.h"
 
@@ -90,6 +91,10 @@ SeatPanel::SeatPanel(SeatIndex seat, QWidget* table) : mSeat(seat)
     mSad->hide();
     mMoney = MakeBox(QStringLiteral("200"), table);
     mCardsLeft = MakeBox(QStringLiteral("13"), table);
+    // The frames only draw, and the suit repeats the rank box's words.
+    for (QWidget* part : {static_cast<QWidget*>(mFrame), static_cast<QWidget*>(mMarker), static_cast<QWidget*>(mSuit)}) {
+        HideFromScreenReaders(*part);
+    }
     Place(TableScale(), 1.0);
     Describe();
 }
@@ -139,12 +144,14 @@ void SeatPanel::Describe()
     mName->setAccessibleDescription(mTheirTurn ? QObject::tr("To play") : QString());
     mMoney->setAccessibleName(QObject::tr("%1's money: $%2").arg(name, mMoney->text()));
     mCardsLeft->setAccessibleName(QObject::tr("%1's cards left: %2").arg(name, mCardsLeft->text()));
-    const QString play = mSad->isVisibleTo(mSad->parentWidget()) ? QObject::tr("%1 paid the pot").arg(name)
+    const bool paid = mSad->isVisibleTo(mSad->parentWidget());
+    const QString play = paid ? QObject::tr("%1 paid the pot").arg(name)
                          : !IsCard(mLastPlay) ? QObject::tr("%1 has not played yet").arg(name)
                                               : QObject::tr("%1 played the %2").arg(name, QString::fromStdString(GetCardName(mLastPlay)));
-    mCardNo->setAccessibleName(play);
-    mSad->setAccessibleName(play);
-    mSuit->setAccessibleName(play);
+    // The last play is said once, by whichever of the rank box and the sad face shows; the hidden
+    // one says nothing.
+    mCardNo->setAccessibleName(paid ? QString() : play);
+    mSad->setAccessibleName(paid ? play : QString());
 }
 
 void SeatPanel::FitName()

@@ -74,8 +74,8 @@ SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The table takes the keys of the hand; Tab goes on to the two buttons.
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(tr("Card table"));
     InstallTableAccessibility();
+    setAccessibleName(tr("Card table"));
 
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         mSeats[seat] = std::make_unique<SeatPanel>(seat, this);
@@ -95,7 +95,8 @@ SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
     mUserButton = MakePictureButton(this);
     mUserButton->setToolTip(tr("Pay the pot when you have no card to play"));
     mUserButton->setAccessibleName(tr("Pay Pot"));
-    mWantMore->setAccessibleName(tr("Want More?"));
+    // The name a screen reader says is the one written on the button's badge.
+    mWantMore->setAccessibleName(tr("More Games!"));
     setTabOrder(this, mUserButton);
     setTabOrder(mUserButton, mWantMore);
     PlaceParts();
@@ -243,9 +244,10 @@ void SevensTable::SetHandHighlight(int position)
     if (position == mHighlight) {
         return;
     }
+    const int previous = mHighlight;
     mHighlight = position;
     update();
-    AnnounceHandHighlight(*this);
+    AnnounceHandHighlight(*this, previous);
 }
 
 QRect SevensTable::HandCardRect(int position) const

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     QRect HandCardShownRect(int position) const;
     const CardList& PlayedCards() const { return mPlayed; }
     QRect PlayedCardRect(CardIndex card) const;
+    // Whether a card of the hand can be played now, as the game that owns the table decides.
+    void SetPlayableTest(std::function<bool(CardIndex)> test) { mCanPlay = std::move(test); }
+    bool CanPlay(CardIndex card) const { return mCanPlay && mCanPlay(card); }
 
     // --- Panels ------------------------------------------------------------------------------
     SeatPanel& Seat(SeatIndex seat) { return *mSeats[seat]; }
@@ -123,6 +127,7 @@ private:
     int mHandX = 0, mHandY = 0, mHandSpacing = 0;
     int mHighlight = -1;
     CardList mPlayed;
+    std::function<bool(CardIndex)> mCanPlay;
 
     QPixmap mBackground;
     Layer mRetained;

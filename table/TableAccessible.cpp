@@ -8,8 +8,12 @@
 #include <QPointer>
 
 #include <array>
+#include <vector>
 
 namespace {
+
+// The property that marks a part of the table as decoration only.
+constexpr char kDecoration[] = "sevensDecoration";
 
 enum class Pile { Hand, Table };
 
@@ -61,6 +65,8 @@ public:
             s.invalid = true;
             return s;
         }
+        // Enabled means "can be played now", so a card on the table never is.
+        s.disabled = mPile == Pile::Table || !mTable->CanPlay(Card());
         if (mPile == Pile::Hand) {
             s.selectable = true;
             s.focusable = true;
@@ -107,9 +113,13 @@ public:
 
     QAccessibleInterface* child(int index) const override
     {
-        const int widgets = Widgets();
+        if (index < 0) {
+            return nullptr;
+        }
+        const std::vector<QWidget*> parts = Parts();
+        const int widgets = static_cast<int>(parts.size());
         if (index < widgets) {
-            return QAccessibleWidget::child(index);
+            return QAccessible::queryAccessibleInterface(parts[static_cast<std::size_t>(index)]);
         }
         index -= widgets;
         if (index < Hand()) {
@@ -121,20 +131,39 @@ public:
 
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        for (int i = Widgets(); i < childCount(); ++i) {
+        for (int i = 0; i < childCount(); ++i) {
             if (this->child(i) == child) {
                 return i;
             }
         }
-        return QAccessibleWidget::indexOfChild(child);
+        return -1;
     }
 
-    // The keyboard's card, or the place the hand's cards start.
+    // The card the keyboard is on, while the table has the keyboard.
+    QAccessibleInterface* focusChild() const override
+    {
+        const int marked = Table()->HandHighlight();
+        return Table()->hasFocus() && marked >= 0 && marked < Hand() ? HandPlace(marked) : nullptr;
+    }
+
+    // The place of the hand's card at `slot`.
     QAccessibleInterface* HandPlace(int slot) const { return Place(Pile::Hand, slot); }
 
 private:
     SevensTable* Table() const { return static_cast<SevensTable*>(widget()); }
-    int Widgets() const { return QAccessibleWidget::childCount(); }
+    // The child widgets a screen reader finds, in the order a plain widget would list them.
+    std::vector<QWidget*> Parts() const
+    {
+        std::vector<QWidget*> parts;
+        for (QObject* child : Table()->children()) {
+            auto* part = qobject_cast<QWidget*>(child);
+            if (part && !part->isWindow() && !part->property(kDecoration).toBool()) {
+                parts.push_back(part);
+            }
+        }
+        return parts;
+    }
+    int Widgets() const { return static_cast<int>(Parts().size()); }
     int Hand() const { return std::min(kHandSlots, static_cast<int>(Table()->HandCards().size())); }
     int Played() const { return std::min(kTableSlots, static_cast<int>(Table()->PlayedCards().size())); }
 
@@ -169,13 +198,29 @@ void InstallTableAccessibility()
     (void)installed;
 }
 
-void AnnounceHandHighlight(SevensTable& table)
+void HideFromScreenReaders(QWidget& part) { part.setProperty(kDecoration, true); }
+
+void AnnounceHandHighlight(SevensTable& table, int previous)
 {
-    if (!QAccessible::isActive() || table.HandHighlight() < 0) {
+    if (!QAccessible::isActive()) {
         return;
     }
     auto* face = dynamic_cast<TableAccessible*>(QAccessible::queryAccessibleInterface(&table));
-    if (QAccessibleInterface* card = face ? face->HandPlace(table.HandHighlight()) : nullptr; card && table.hasFocus()) {
+    if (face == nullptr) {
+        return;
+    }
+    const int count = static_cast<int>(table.HandCards().size());
+    QAccessible::State selection;
+    selection.selected = true;
+    // The card left and the card reached each say they changed; a reader that follows the
+    // selection hears the new card even while the keyboard is elsewhere.
+    for (const int slot : {previous, table.HandHighlight()}) {
+        if (slot >= 0 && slot < count) {
+            QAccessibleStateChangeEvent change(face->HandPlace(slot), selection);
+            QAccessible::updateAccessibility(&change);
+        }
+    }
+    if (QAccessibleInterface* card = face->focusChild()) {
         QAccessibleEvent focus(card, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }

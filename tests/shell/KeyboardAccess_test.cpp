@@ -140,6 +140,13 @@ private slots:
                                  "Jack of Hearts", "Queen of Hearts", "King of Hearts"};
         QCOMPARE(CardNames(QStringLiteral("In your hand")), hearts);
         QVERIFY(CardNames(QStringLiteral("On the table")).isEmpty());
+        // Only the card a click would lay is enabled: the Seven of Hearts opens the hand.
+        QAccessibleInterface* cards = QAccessible::queryAccessibleInterface(&Table());
+        QStringList enabled;
+        for (int i = 0; i < cards->childCount(); ++i)
+            if (cards->child(i)->text(QAccessible::Description) == QStringLiteral("In your hand") && !cards->child(i)->state().disabled)
+                enabled << cards->child(i)->text(QAccessible::Name);
+        QCOMPARE(enabled, QStringList{QStringLiteral("Seven of Hearts")});
 
         for (int i = 0; i < 7; ++i)
             QTest::keyClick(&Table(), Qt::Key_Right);
@@ -166,7 +173,9 @@ private slots:
         const SeatPanel& left = Table().Seat(kLeftSeat);
         QCOMPARE(left.lblCardNo()->accessibleName(), QStringLiteral("%1 played the Seven of Clubs").arg(left.lblPlayer()->text()));
         Table().Seat(kLeftSeat).ShowPaidPot();
-        QCOMPARE(left.lblCardNo()->accessibleName(), QStringLiteral("%1 paid the pot").arg(left.lblPlayer()->text()));
+        // Said once, by the sad face that now shows in place of the rank box.
+        QCOMPARE(left.imgSad()->accessibleName(), QStringLiteral("%1 paid the pot").arg(left.lblPlayer()->text()));
+        QCOMPARE(left.lblCardNo()->accessibleName(), QString());
         QCOMPARE(Table().lblPot()->accessibleName(), QStringLiteral("Pot: %1").arg(Table().lblPot()->text()));
     }
 };
