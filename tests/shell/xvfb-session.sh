@@ -6,8 +6,9 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-# A loaded machine can take a while to start the server.
-for _ in $(seq 300); do [ -s "$work/display" ] && break; sleep 0.1; done
+# A loaded machine can take a while to start the server. The number is whole once its line has
+# ended: read before, display 12 would be taken for display 1.
+for _ in $(seq 300); do [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
