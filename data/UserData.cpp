@@ -199,6 +199,18 @@ void SetTotals(Recordset& rs, const UserTotals& totals)
     rs.setField("winnings", std::int64_t{totals.winnings});
 }
 
+// After a writer stored the row: gUser holds the row's totals and no reset is pending. False,
+// with nothing changed, when the row was not stored.
+bool TakeStoredTotals(MGlobal& g, const std::optional<UserTotals>& totals)
+{
+    if (!totals)
+        return false;
+    g.gUser.numgames = totals->numgames;
+    g.gUser.winnings = totals->winnings;
+    g.gbTotalsReset = false;
+    return true;
+}
+
 } // namespace
 
 UserTotals AddGameResult(const UserTotals& totals, std::int32_t lGameWinnings)
@@ -292,13 +304,8 @@ bool UpdateDatabase(MGlobal& g, Messenger& messenger)
                  return held;
              }},
         messenger);
-    if (!totals)
-        return false;
     // The user was chosen afresh: the totals are the row's, and a reset not yet stored is gone.
-    g.gUser.numgames = totals->numgames;
-    g.gUser.winnings = totals->winnings;
-    g.gbTotalsReset = false;
-    return true;
+    return TakeStoredTotals(g, totals);
 }
 
 bool SaveUserData(MGlobal& g, std::int32_t lGameWinnings, Messenger& messenger)
@@ -347,12 +354,7 @@ bool SaveUserData(MGlobal& g, std::int32_t lGameWinnings, Messenger& messenger)
                  return sum;
              }},
         messenger);
-    if (!totals)
-        return false;
-    g.gUser.numgames = totals->numgames;
-    g.gUser.winnings = totals->winnings;
-    g.gbTotalsReset = false;
-    return true;
+    return TakeStoredTotals(g, totals);
 }
 
 std::optional<UserRecord> LoadUserForm(MGlobal& g, std::int32_t lUserID, Messenger& messenger)
