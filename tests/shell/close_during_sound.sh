@@ -10,6 +10,17 @@ here=$(dirname "$0")
 . "$here/xvfb-session.sh"
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# find_window TITLE-PATTERN: the first visible window with such a title, within 30 s. A search
+# dies when a window goes away under it (a dialog closing): it is tried again.
+find_window() {
+  local deadline=$(($(now_ms) + 30000)) found
+  while [ "$(now_ms)" -le $deadline ]; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$found" ] && { echo "$found"; return; }
+    sleep 0.05
+  done
+}
 failures=0
 
 for try in 1 2 3; do
@@ -21,13 +32,16 @@ for try in 1 2 3; do
     >"$folder/sevens.ini"
   "$folder/sevens" 2>"$folder/stderr" &
   pid=$!
-  player=$(timeout 20 xdotool search --sync --onlyvisible --name '^MOX BIL! Sevens$' | head -1)
+  player=$(find_window '^MOX BIL! Sevens$')
   if [ -z "$player" ]; then
     echo "FAIL try $try: no player window"; failures=$((failures + 1)); kill -KILL $pid; wait $pid; continue
   fi
   xdotool windowfocus --sync "$player" type --delay 20 Close
   xdotool windowfocus --sync "$player" key Return
-  main=$(timeout 10 xdotool search --sync --onlyvisible --name '^MOX BIL! SEVENS v' | head -1)
+  main=$(find_window '^MOX BIL! SEVENS v')
+  if [ -z "$main" ]; then
+    echo "FAIL try $try: no table window"; failures=$((failures + 1)); kill -KILL $pid; wait $pid; continue
+  fi
   # The player dialog must be gone before the main window takes keys.
   deadline=$(($(now_ms) + 10000))
   while xdotool search --onlyvisible --name '^MOX BIL! Sevens$' >/dev/null 2>&1; do
@@ -37,7 +51,7 @@ for try in 1 2 3; do
   # A window opened and closed first (About), as a player would; then sound off plays its sound
   # (0.38 s), and the close comes while it plays, with nothing after it.
   xdotool windowfocus --sync "$main" key ctrl+b
-  about=$(timeout 10 xdotool search --sync --onlyvisible --name '^About' | head -1)
+  about=$(find_window '^About')
   [ -n "$about" ] && xdotool windowfocus --sync "$about" key Return
   while xdotool search --onlyvisible --name '^About' >/dev/null 2>&1; do sleep 0.05; done
   xdotool windowfocus --sync "$main" key F6
