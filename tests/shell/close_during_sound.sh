@@ -9,8 +9,6 @@ fresh_db=$2
 here=$(dirname "$0")
 . "$here/xvfb-session.sh"
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # find_window TITLE-PATTERN: the first visible window with such a title, within 30 s. A search
 # dies when a window goes away under it (a dialog closing): it is tried again.
 find_window() {
@@ -21,7 +19,6 @@ find_window() {
     sleep 0.05
   done
 }
-failures=0
 
 for try in 1 2 3; do
   folder=$work/try$try

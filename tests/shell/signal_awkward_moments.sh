@@ -11,13 +11,6 @@ fresh_db=$2
 password=$(sed -n 's/.*kDefaultDatabasePassword\[\] = "\(.*\)";/\1/p' "$3")
 . "$(dirname "$0")/xvfb-session.sh"
 
-failures=0
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 # new_folder NAME [DB_PATH]: a copy of the program with a fresh database and settings.
 new_folder() {
   folder=$work/$1

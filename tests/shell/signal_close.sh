@@ -10,14 +10,6 @@ fresh_db=$2
 
 # How long the program may take from the signal to its end.
 allowed_ms=5000
-failures=0
-
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # True once the process has an SDL audio thread: a sound has started.
 has_audio_thread() {

@@ -14,15 +14,7 @@ fresh_db=$2
 allowed_answer_ms=4000
 # From the signal to the program's end.
 allowed_end_ms=1000
-failures=0
 reader=
-
-fail() {
-  echo "FAIL $1"
-  failures=$((failures + 1))
-}
-
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # A stopped process never ends by itself: the reader goes with the script, whatever happens.
 end_reader() {

@@ -12,3 +12,12 @@ for _ in $(seq 300); do [ "$(wc -l <"$work/display")" -ge 1 ] && break; sleep 0.
 export DISPLAY=:$(cat "$work/display")
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# What every such script reports with: the milliseconds of the clock, and a failed check counted
+# for the exit status.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+failures=0
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
+}
