@@ -187,8 +187,10 @@ table = poll(card_table, 20)
 check(table is not None, '"Card table" found in the main window')
 if table is not None:
     # A deal leaves the user to play; with no card to play, the pot is paid until there is one.
+    # The table shows before the deal, with an empty hand.
+    poll(lambda: len(cards(table, "In your hand")) == 13, 20)
     for _ in range(20):
-        if poll(lambda: users_turn(table) or not cards(table, "In your hand"), 10):
+        if poll(lambda: users_turn(table), 10):
             break
         keys(MAIN, "p")
     hand = cards(table, "In your hand")

@@ -3,8 +3,10 @@
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 
+# -noreset: a server resets as its last client leaves, and a program connecting just then is
+# refused. The accessibility bus's launcher is such a client, a moment before the program starts.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb=$!
 # A loaded machine can take a while to start the server. The number is whole once its line has
 # ended: read before, display 12 would be taken for display 1.
