@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class Coach;
 class FAnimate;
 class HelpPanel;
 class QAction;
@@ -37,6 +38,7 @@ public:
     SevensTable& Table() { return *mTable; }
     SevensGame& Game() { return *mGame; }
     HelpPanel& Help() { return *picHelp; }
+    Coach& TableCoach() { return *mCoach; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,6 +106,9 @@ private:
     void RecoverDatabase() override;
     void SaveSettings() override;
     void CloseMainWindow() override;
+    void KeepGame(const KeptGame& game) override;
+    void DropKeptGame() override;
+    std::optional<KeptGame> KeptGameToContinue() override;
 
     MGlobal& g;
     SevensTable* mTable;
@@ -117,6 +122,11 @@ private:
     double miMoveX = 0, miMoveY = 0;
 
     HelpPanel* picHelp;
+    Coach* mCoach;
+    QAction* mnuSuggest = nullptr;
+    QAction* mnuPlayMyHand = nullptr;
+    // A kept game that could not be written is reported once a run.
+    bool mKeepFailureShown = false;
     // Set once the window has started to close: it closes only once.
     bool mClosed = false;
     bool mLoaded = false;
