@@ -13,6 +13,17 @@ void SevensGame::UseExpertSeed(std::uint64_t seed)
     SetExpertSeed(seed);
 }
 
+void SevensGame::MarkCoached()
+{
+    if (m.mbCoached) {
+        return;
+    }
+    m.mbCoached = true;
+    if (m.mbUserTurn) {
+        KeepNow(KeptGame::Next::User);
+    }
+}
+
 void SevensGame::HighlightCard(CardIndex card)
 {
     const int position = FindCard(m.mvUserHand, card);

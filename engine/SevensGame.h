@@ -51,8 +51,9 @@ public:
     KeptGame Keep(KeptGame::Next next) const;
     // The Expert's seed for the run; it is kept with the game.
     void UseExpertSeed(std::uint64_t seed);
-    // Marks the game as coached: the user asked for help with it.
-    void MarkCoached() { m.mbCoached = true; }
+    // Marks the game as coached: the user asked for help with it. At the user's turn the game is
+    // kept again at once, so the mark goes with it.
+    void MarkCoached();
     // Frames this card of the user's hand with the keyboard's highlight, when the hand holds it.
     void HighlightCard(CardIndex card);
 

@@ -112,6 +112,7 @@ void Coach::Ask(bool toPlay)
     }
     mCancel = std::make_shared<std::atomic<bool>>(false);
     Show(tr("Thinking..."));
+    mPending = true;
     // The worker gets its own copies: the game goes on changing while it thinks.
     mWatcher.setFuture(QtConcurrent::run([held = s.miHeld[kUserSeat], candidates, turns = s.mvTurns,
                                           cancel = mCancel] {
@@ -133,6 +134,7 @@ void Coach::Withdraw()
 
 void Coach::Answered()
 {
+    mPending = false;
     const ExpertAdvice advice = mWatcher.result();
     if (advice.cancelled || mAskedFor != TurnKey() || !mGame.State().mbUserTurn) {
         return;

@@ -35,8 +35,8 @@ public:
 
     // The line beside the hand that says what the coach suggests.
     QLabel* Line() const { return mLine; }
-    // A question is under way on the worker.
-    bool Thinking() const { return mWatcher.isRunning(); }
+    // A question is under way on the worker, or its answer has not come back yet.
+    bool Thinking() const { return mPending; }
 
     // The line's text for an answer: the Expert's card and up to two more, each with its share of
     // hands won; the only card; or that the user must pay.
@@ -63,6 +63,7 @@ private:
     std::shared_ptr<std::atomic<bool>> mCancel;
     std::uint64_t mAskedFor = 0;
     bool mToPlay = false;
+    bool mPending = false;
     bool mPlayMyHand = false;
     // The card the computer lays for the user after the pause; -1 pays the pot.
     CardIndex mCardToPlay = -1;

@@ -662,7 +662,12 @@ void FSevens::KeepGame(const KeptGame& game)
     if (game.next == KeptGame::Next::NewHand) {
         mCoach->SetPlayMyHand(false);
     }
-    mCoach->UserTurn(userTurn);
+    // The coach hears of a new turn, not of the same turn kept again (with the coached mark).
+    const auto turn = std::tuple(mGame->DealGeneration(), game.turns.size(), static_cast<int>(game.next));
+    if (turn != mLastKeptTurn) {
+        mLastKeptTurn = turn;
+        mCoach->UserTurn(userTurn);
+    }
     if (mClosed || game.userId <= 0) {
         return;
     }
@@ -684,6 +689,7 @@ void FSevens::DropKeptGame()
     mnuSuggest->setEnabled(false);
     mCoach->SetPlayMyHand(false);
     mCoach->UserTurn(false);
+    mLastKeptTurn = {};
     if (!mClosed && g.gUser.userid > 0) {
         RemoveKeptGame(KeptGamePath(g, g.gUser.userid));
     }

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <tuple>
 
 class Coach;
 class FAnimate;
@@ -127,6 +128,8 @@ private:
     QAction* mnuPlayMyHand = nullptr;
     // A kept game that could not be written is reported once a run.
     bool mKeepFailureShown = false;
+    // The turn last kept: its deal, the turns taken in the hand, and who was to act.
+    std::tuple<std::uint64_t, std::size_t, int> mLastKeptTurn{};
     // Set once the window has started to close: it closes only once.
     bool mClosed = false;
     bool mLoaded = false;
