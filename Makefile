@@ -61,14 +61,16 @@ fuzz: fuzz-build
 
 # Hands per second, the database, and the Expert's strength against three Hard opponents over
 # EXPERT_HANDS hands (hands won and net dollars a hand with their standard errors, and the time a
-# choice takes). `make bench-expert` measures the Expert over many more hands, against three Hard
-# and three Easy opponents, one process a core.
+# choice takes), then the time of the coach's suggestion (median and 95th percentile, one core).
+# `make bench-expert` measures the Expert over many more hands, against three Hard and three Easy
+# opponents, one process a core.
 EXPERT_HANDS ?= 2000
 EXPERT_LONG_HANDS ?= 20000
 bench: build
 	@$(BUILD)/bench/sevens_bench
 	@$(BUILD)/bench/sevens_data_bench
 	@$(BUILD)/bench/sevens_expert_strength $(EXPERT_HANDS) 3 2 1 | head -1
+	@$(BUILD)/bench/sevens_coach_bench 300 1
 
 bench-expert: build
 	@for opponents in 2 0; do \
