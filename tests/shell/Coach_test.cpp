@@ -115,6 +115,21 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(&line())->text(QAccessible::Name), text);
     }
 
+    void theKeysReachTheEntries()
+    {
+        f.arrangeDeals({0, 1, 3, 2});
+        f.showAndChoose(QStringLiteral("Ann"));
+        // Without a window manager the table does not get the focus back from the closed dialog.
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+        QTest::keyClick(&f.window->Table(), Qt::Key_H);
+        QTRY_COMPARE(line().text(), QStringLiteral("Seven of Hearts: your only card."));
+        QTest::keyClick(&f.window->Table(), Qt::Key_D);
+        QVERIFY(f.action("mnuPlayMyHand")->isChecked());
+        QTest::keyClick(&f.window->Table(), Qt::Key_D);
+        QVERIFY(!f.action("mnuPlayMyHand")->isChecked());
+    }
+
     void noCardToLaySaysPayThePot()
     {
         f.arrangeDeals({0, 1, 3, 2});
