@@ -235,16 +235,25 @@ KeptGame ParseKeptGame(const std::string& text)
 void WriteKeptGame(const std::string& path, const KeptGame& game)
 {
     const std::string text = KeptGameText(game);
+    // A new file of a name of its own: one a killed copy left behind is never reused.
     std::random_device random;
-    const std::string temporary = path + ".tmp" + std::to_string(random() % 1000000u);
+    std::string temporary;
+    std::FILE* file = nullptr;
+    for (int attempt = 0; attempt < 8 && !file; ++attempt) {
+        temporary = path + ".tmp" + std::to_string(random() % 1000000u);
+        file = std::fopen(temporary.c_str(), "wbx");
+        if (!file && errno != EEXIST) {
+            break;
+        }
+    }
     const auto failure = [&](int error) {
         std::error_code ignored;
         fs::remove(temporary, ignored);
         return std::runtime_error(std::error_code(error, std::generic_category()).message());
     };
-    std::FILE* file = std::fopen(temporary.c_str(), "wbx");
     if (!file) {
-        throw failure(errno);
+        const int error = errno;
+        throw std::runtime_error(std::error_code(error, std::generic_category()).message());
     }
     const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
     const int writeError = errno;

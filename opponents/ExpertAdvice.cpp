@@ -4,9 +4,10 @@
 #include "opponents/ExpertAdvice.h"
 
 #include "opponents/ExpertChoice.h"
-#include "opponents/ExpertSearch.h"
+#include "opponents/HandSimulation.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 using namespace handsim;
@@ -14,6 +15,21 @@ using namespace handsim;
 namespace {
 
 bool Cancelled(const std::atomic<bool> *cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
+
+// Plays the hand out from `next`'s turn, every seat laying what Hard would; the seat that empties
+// its hand first.
+SeatIndex FirstOut(std::array<Cards, kSeatCount> hands, Cards down, SeatIndex next, Random &random) {
+    for (SeatIndex seat = next;; seat = static_cast<SeatIndex>((seat + 1) & 3)) {
+        Cards &hand = hands[static_cast<std::size_t>(seat)];
+        if (!(hand & Playable(down)))
+            continue; // pays the pot
+        const CardIndex card = HardCard(hand, down, random);
+        hand &= ~Bit(card);
+        down |= Bit(card);
+        if (hand == 0)
+            return seat;
+    }
+}
 
 } // namespace
 
@@ -42,12 +58,11 @@ ExpertAdvice AdviseCard(std::uint64_t heldCards, const PlayCandidates &candidate
         return advice;
     }
 
-    // The table as the record leaves it; a hand's end counts here only for who went out first.
+    // The table as the record leaves it; only who goes out first counts here.
     const SeatIndex me = static_cast<SeatIndex>(record.seat & 3);
     Cards down = 0;
     for (std::size_t i = 0; i < record.count; ++i)
         down |= IsCard(record.turns[i].card) ? Bit(record.turns[i].card) : 0;
-    const HandValue value{me, 0, 1};
     std::uint64_t seed = Mix(0xC0AC4ull, mine);
     for (std::size_t i = 0; i < record.count; ++i)
         seed = Mix(seed, static_cast<std::uint64_t>(record.turns[i].seat) * 64 + static_cast<std::uint64_t>(record.turns[i].card + 1));
@@ -65,16 +80,11 @@ ExpertAdvice AdviseCard(std::uint64_t heldCards, const PlayCandidates &candidate
         const std::uint64_t playoutSeed = random.Next();
         for (std::size_t c = 0; c < advice.shares.size(); ++c) {
             const CardIndex card = advice.shares[c].card;
-            Position p;
-            p.hands = hands;
-            p.hands[static_cast<std::size_t>(me)] = mine & ~Bit(card);
-            p.down = down | Bit(card);
+            std::array<Cards, kSeatCount> after = hands;
+            after[static_cast<std::size_t>(me)] = mine & ~Bit(card);
             Random playout(playoutSeed);
-            const int result = p.hands[static_cast<std::size_t>(me)] == 0
-                                   ? value.Settle(p, me)
-                                   : PlayOut(p, static_cast<SeatIndex>((me + 1) & 3), value, playout);
-            // Only the seat that goes out first ends above nothing.
-            won[c] += result > 0;
+            won[c] += after[static_cast<std::size_t>(me)] == 0 ||
+                      FirstOut(after, down | Bit(card), static_cast<SeatIndex>((me + 1) & 3), playout) == me;
         }
         ++played;
     }

@@ -292,6 +292,7 @@ TEST(KeptGameFile, AKillDuringTheWriteLeavesAReadableGame)
     b.turns.resize(b.turns.size() / 2);
 
     const fs::path file = fs::path(testing::TempDir()) / "kept-kill" / "kept-game-7.txt";
+    fs::remove_all(file.parent_path());
     fs::create_directories(file.parent_path());
     for (int round = 0; round < 25; ++round) {
         int ready[2];
