@@ -139,7 +139,12 @@ private:
     // The computer seats' part of a cycle, from the seat `first` on.
     void PlayCards(SeatIndex first = kLeftSeat);
     // The table hands the game as it stands to be kept.
-    void KeepNow(KeptGame::Next next) { mTable.KeepGame(Keep(next)); }
+    void KeepNow(KeptGame::Next next)
+    {
+        if (mTable.KeepsGames()) {
+            mTable.KeepGame(Keep(next));
+        }
+    }
     // What follows the computer seats' turns: the user's turn, the next hand or the game's end.
     void FinishCycle();
     void PlayComputerTurn(SeatIndex seat);

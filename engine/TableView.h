@@ -85,6 +85,9 @@ public:
     virtual void CloseMainWindow() = 0;
 
     // --- The kept game -------------------------------------------------------------------------
+    // Whether this table keeps games at all: a headless table does not, and the game then spares
+    // itself the snapshot after every turn.
+    virtual bool KeepsGames() const { return false; }
     // A turn has been decided (or a hand settled): the game as it stands now replaces the kept one.
     virtual void KeepGame(const KeptGame& /*game*/) {}
     // The game has ended: nothing is kept any longer.

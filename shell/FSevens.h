@@ -107,6 +107,7 @@ private:
     void RecoverDatabase() override;
     void SaveSettings() override;
     void CloseMainWindow() override;
+    bool KeepsGames() const override { return true; }
     void KeepGame(const KeptGame& game) override;
     void DropKeptGame() override;
     std::optional<KeptGame> KeptGameToContinue() override;

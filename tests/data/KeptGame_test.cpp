@@ -74,6 +74,7 @@ public:
     void RecoverDatabase() override {}
     void SaveSettings() override {}
     void CloseMainWindow() override {}
+    bool KeepsGames() const override { return true; }
     void KeepGame(const KeptGame& game) override
     {
         if (!closed) {
