@@ -42,10 +42,13 @@ struct Knowledge {
     int pot = kAnte * kSeats;
     std::array<SeenPlay, kCardCount> plays{};
     int playCount = 0;
+    SeatLevels levels = kUnknownLevels;
 };
 
 Knowledge Read(const HandRecord &record, SeatIndex me) {
     Knowledge k;
+    if (gTuning.useLevels)
+        k.levels = record.levels;
     for (std::size_t i = 0; i < record.count; ++i) {
         const TurnRecord &turn = record.turns[i];
         const auto seat = static_cast<std::size_t>(turn.seat & 3);
@@ -69,15 +72,30 @@ Knowledge Read(const HandRecord &record, SeatIndex me) {
     return k;
 }
 
-// How likely a seat's play was if it held `held` then, under each reading of how it chooses.
+// How likely a seat's play was if it held `held` then, under each reading of how it chooses. A
+// seat whose level the table shows is read as that level chooses, the same under every reading:
+// an Easy seat picks any entry of its two lists; a Medium or Hard seat one of its ties, but for
+// a small share of its choices, so a deal that does not explain a play is unlikely, not ruled out.
+// A seat of unknown level, or an Expert, whose choices follow no simple rule, is read under
+// every reading.
 using PlayLikelihood = std::array<double, kReadings>;
 
-PlayLikelihood LikelihoodOf(const SeenPlay &play, Cards held) {
+PlayLikelihood LikelihoodOf(const SeenPlay &play, Cards held, std::int16_t level) {
     PlayLikelihood l;
     l.fill(1);
     const int choices = CountCards(held & play.playable);
     if (choices <= 1)
         return l;
+    if (level == 0) {
+        l.fill((IsSeven(play.card) ? 2.0 : 1.0) / EasyEntries(held, play.down));
+        return l;
+    }
+    if (level == 1 || level == 2) {
+        const HardTies ties = FindSpanTies(held, play.down, level == 2);
+        const double otherwise = std::clamp(gTuning.knownOtherwise, 1e-9, 1.0);
+        l.fill(otherwise / choices + (1 - otherwise) * static_cast<double>(ties.Count(play.card)) / ties.count);
+        return l;
+    }
     const HardTies ties = FindHardTies(held, play.down);
     const double hard = static_cast<double>(ties.Count(play.card)) / ties.count;
     for (std::size_t r = 0; r < kReadings; ++r) {
@@ -108,7 +126,7 @@ class DealWalk {
             seat.fill(1);
         for (int i = 0; i < k.playCount; ++i) {
             const SeenPlay &play = k.plays[static_cast<std::size_t>(i)];
-            const PlayLikelihood l = LikelihoodOf(play, hands_[static_cast<std::size_t>(play.seat)] | play.laidSince);
+            const PlayLikelihood l = LikelihoodOf(play, hands_[static_cast<std::size_t>(play.seat)] | play.laidSince, k.levels[static_cast<std::size_t>(play.seat)]);
             plays_[static_cast<std::size_t>(i)] = l;
             for (std::size_t r = 0; r < kReadings; ++r)
                 seats[static_cast<std::size_t>(play.seat)][r] *= l[r];
@@ -147,7 +165,7 @@ class DealWalk {
             const Cards held = (play.seat == a ? newA : newB) | play.laidSince;
             PlayLikelihood l = plays_[static_cast<std::size_t>(i)];
             if (suits & play.playable & (held | x | y)) {
-                l = LikelihoodOf(play, held);
+                l = LikelihoodOf(play, held, k_->levels[static_cast<std::size_t>(play.seat)]);
                 changes_[static_cast<std::size_t>(changed++)] = Change{i, l};
             }
             PlayLikelihood &seat = play.seat == a ? seatA : seatB;
@@ -329,12 +347,15 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
 
     // On every deal, every card is played out.
     const HandValue value{me, k.pot, gTuning.winBonus};
+    // The others play out as their levels choose, and the Expert's own later cards as Hard's.
+    SeatLevels levels = k.levels;
+    levels[static_cast<std::size_t>(me)] = 2;
     const bool searching = gTuning.search != 0;
     const int perDeal = std::max(1, gTuning.playsPerDeal);
     const int deals = std::max(1, searching ? gTuning.playouts / (perDeal * (gTuning.rootAll ? moveCount : 1)) : gTuning.playouts / moveCount);
     std::optional<SearchTree> tree;
     if (searching)
-        tree.emplace(value, gTuning.search == 2, gTuning.explore);
+        tree.emplace(value, levels, gTuning.search == 2, gTuning.explore);
     DealSource source(k, me, mine, deals, random);
     for (int d = 0; d < deals; ++d) {
         const std::array<Cards, kSeats> hands = source.Next();
@@ -367,7 +388,7 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
             Random playout(playoutSeed);
             total[static_cast<std::size_t>(m)] += p.hands[static_cast<std::size_t>(me)] == 0
                                                       ? value.Settle(p, me)
-                                                      : PlayOut(p, NextSeat(me), value, playout);
+                                                      : PlayOut(p, NextSeat(me), value, levels, playout);
         }
     }
     if (tree)

@@ -30,7 +30,7 @@ int HandValue::Settle(const Position &p, SeatIndex winner) const {
     return pot + kPayment * (p.othersPayments + othersLeft) + winBonus;
 }
 
-int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random) {
+int PlayOut(Position p, SeatIndex next, const HandValue &value, const SeatLevels &levels, Random &random) {
     for (SeatIndex seat = next;; seat = NextSeat(seat)) {
         Cards &hand = p.hands[static_cast<std::size_t>(seat)];
         if (!(hand & Playable(p.down))) {
@@ -38,7 +38,7 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random) 
             p.othersPayments += seat != value.me;
             continue;
         }
-        const CardIndex card = HardCard(hand, p.down, random);
+        const CardIndex card = LevelCard(levels[static_cast<std::size_t>(seat)], hand, p.down, random);
         hand &= ~Bit(card);
         p.down |= Bit(card);
         if (hand == 0)
@@ -46,10 +46,11 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random) 
     }
 }
 
-SearchTree::SearchTree(const HandValue &value, bool ownChoicesOnly, double explore)
-    : value_(value), ownChoicesOnly_(ownChoicesOnly), explore_(explore),
+SearchTree::SearchTree(const HandValue &value, const SeatLevels &levels, bool ownChoicesOnly, double explore)
+    : value_(value), levels_(levels), ownChoicesOnly_(ownChoicesOnly), explore_(explore),
       // Rewards near 0 to 1 for the exploration bonus: a hand won is worth about 1.
       scale_(value.winBonus > 0 ? value.winBonus : 100) {
+    levels_[static_cast<std::size_t>(value.me)] = 2;
     nodes_.reserve(4096);
     nodes_.push_back(Node{});
 }
@@ -73,7 +74,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
             break;
         }
         if (expanded) {
-            result = PlayOut(p, NextSeat(me), value_, random);
+            result = PlayOut(p, NextSeat(me), value_, levels_, random);
             break;
         }
         // The others' turns and the Expert's forced ones, up to its next choice.
@@ -90,7 +91,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
                 turns = Mix(turns, static_cast<std::uint64_t>(seat) * 64 + 63);
                 continue;
             }
-            const CardIndex card = seat == me ? std::countr_zero(playable) : HardCard(hand, p.down, random);
+            const CardIndex card = seat == me ? std::countr_zero(playable) : LevelCard(levels_[static_cast<std::size_t>(seat)], hand, p.down, random);
             hand &= ~Bit(card);
             p.down |= Bit(card);
             turns = Mix(turns, static_cast<std::uint64_t>(seat) * 64 + static_cast<std::uint64_t>(card));
