@@ -355,7 +355,7 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     const int deals = std::max(1, searching ? gTuning.playouts / (perDeal * (gTuning.rootAll ? moveCount : 1)) : gTuning.playouts / moveCount);
     std::optional<SearchTree> tree;
     if (searching)
-        tree.emplace(value, levels, gTuning.search == 2, gTuning.explore);
+        tree.emplace(value, gTuning.search == 2, gTuning.explore, levels);
     DealSource source(k, me, mine, deals, random);
     for (int d = 0; d < deals; ++d) {
         const std::array<Cards, kSeats> hands = source.Next();

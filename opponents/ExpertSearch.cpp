@@ -46,7 +46,7 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, const SeatLevels
     }
 }
 
-SearchTree::SearchTree(const HandValue &value, const SeatLevels &levels, bool ownChoicesOnly, double explore)
+SearchTree::SearchTree(const HandValue &value, bool ownChoicesOnly, double explore, const SeatLevels &levels)
     : value_(value), levels_(levels), ownChoicesOnly_(ownChoicesOnly), explore_(explore),
       // Rewards near 0 to 1 for the exploration bonus: a hand won is worth about 1.
       scale_(value.winBonus > 0 ? value.winBonus : 100) {

@@ -41,6 +41,9 @@ struct HandValue {
     int Settle(const Position &p, SeatIndex winner) const;
 };
 
+// Every seat choosing as Hard does.
+inline constexpr SeatLevels kHardLevels{2, 2, 2, 2};
+
 // Plays the hand to its end from `next`'s turn, each seat choosing as its level in `levels` does
 // (LevelCard).
 int PlayOut(Position p, SeatIndex next, const HandValue &value, const SeatLevels &levels, Random &random);
@@ -48,8 +51,8 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, const SeatLevels
 class SearchTree {
   public:
     // For the seat of `value`, whose turn it is, with at least one card it can lay; the other
-    // seats choose as their `levels` do.
-    SearchTree(const HandValue &value, const SeatLevels &levels, bool ownChoicesOnly, double explore);
+    // seats choose as their `levels` do, every one as Hard unless told.
+    SearchTree(const HandValue &value, bool ownChoicesOnly, double explore, const SeatLevels &levels = kHardLevels);
 
     // One pass down the tree with one deal (`p`, the table as it is now), then a playout, and
     // the result carried back up. At the root the card is `rootCard` when it is a card.
