@@ -30,6 +30,7 @@ inline constexpr ExpertSetting kExpertSettings[] = {
     {"search", [](ExpertTuning& t, double v) { t.search = static_cast<int>(v); }},
     {"explore", [](ExpertTuning& t, double v) { t.explore = v; }},
     {"rootall", [](ExpertTuning& t, double v) { t.rootAll = static_cast<int>(v); }},
+    {"followhard", [](ExpertTuning& t, double v) { t.followHard = static_cast<int>(v); }},
     {"perdeal", [](ExpertTuning& t, double v) { t.playsPerDeal = static_cast<int>(v); }},
 };
 

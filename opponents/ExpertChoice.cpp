@@ -356,6 +356,8 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     std::optional<SearchTree> tree;
     if (searching)
         tree.emplace(value, gTuning.search == 2, gTuning.explore, levels);
+    if (tree)
+        tree->FollowHardFirst(gTuning.followHard);
     DealSource source(k, me, mine, deals, random);
     for (int d = 0; d < deals; ++d) {
         const std::array<Cards, kSeats> hands = source.Next();

@@ -67,6 +67,9 @@ struct ExpertTuning {
     double explore = 0.7;
     // With the tree: every card tried on every deal (1), or the tree choosing the card to try (0).
     int rootAll = 1;
+    // With the tree: the passes through a point of choice below the root that follow Hard's card
+    // before the tree chooses there itself.
+    int followHard = 0;
     // With the tree: passes down it for each deal (each trying every card when rootAll is 1).
     int playsPerDeal = 2;
 };

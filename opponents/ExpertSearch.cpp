@@ -64,7 +64,18 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
     bool expanded = false;
     int result = 0;
     for (;;) {
-        const int chosen = Choose(node, mine & Playable(p.down), node == 0 ? rootCard : -1, expanded, random);
+        Cards legal = mine & Playable(p.down);
+        // A point of choice passed only a few times follows Hard's choice, as the playouts do,
+        // rather than a card at random: with many ways the others' turns can go, most points are
+        // passed once or twice.
+        if (node != 0 && nodes_[static_cast<std::size_t>(node)].visits++ < followHard_) {
+            const HardTies ties = FindHardTies(mine, p.down);
+            Cards hard = 0;
+            for (int i = 0; i < ties.count; ++i)
+                hard |= Bit(ties.cards[static_cast<std::size_t>(i)]);
+            legal &= hard;
+        }
+        const int chosen = Choose(node, legal, node == 0 ? rootCard : -1, expanded, random);
         path[static_cast<std::size_t>(length++)] = chosen;
         const Cards bit = Bit(static_cast<CardIndex>(nodes_[static_cast<std::size_t>(chosen)].key));
         mine &= ~bit;

@@ -54,6 +54,9 @@ class SearchTree {
     // seats choose as their `levels` do, every one as Hard unless told.
     SearchTree(const HandValue &value, bool ownChoicesOnly, double explore, const SeatLevels &levels = kHardLevels);
 
+    // Points of choice below the root follow Hard's card for their first `visits` passes.
+    void FollowHardFirst(int visits) { followHard_ = visits; }
+
     // One pass down the tree with one deal (`p`, the table as it is now), then a playout, and
     // the result carried back up. At the root the card is `rootCard` when it is a card.
     void Iterate(Position p, CardIndex rootCard, Random &random);
@@ -91,6 +94,7 @@ class SearchTree {
     bool ownChoicesOnly_;
     double explore_;
     double scale_;
+    int followHard_ = 0;
 };
 
 } // namespace handsim
