@@ -1,6 +1,10 @@
-# The two commands of the README: `make run` and `make test`. Both install what is missing first.
-# `make sanitize` is the checked build of CI; `make fuzz` runs the fuzzers for as long as asked.
+# The two commands of the README: `make run` and `make test`. Both install what is missing first:
+# `make run` only what building and playing need, `make test` the test tools as well.
+# `make package` makes the Debian package; `make sanitize` is the checked build of CI; `make fuzz`
+# runs the fuzzers for as long as asked.
 BUILD ?= build
+# The Debian package's own build: Debian's places and build flags, no tests.
+PACKAGE_BUILD ?= build-package
 JOBS ?= $(shell nproc)
 # The checked build (g++, AddressSanitizer and UndefinedBehaviorSanitizer) and the fuzzers' build
 # (clang, libFuzzer) each keep a folder of their own.
@@ -19,25 +23,52 @@ SANITIZER_ENV = \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizers/lsan.supp:print_suppressions=0
 TEST_ENV = QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy
 
-.PHONY: setup build run test sanitize fuzz-build fuzz bench bench-expert clean
+# Warnings are errors in the project's own builds.
+CONFIGURE = cmake -S . -G Ninja -DSEVENS_WERROR=ON
+
+.PHONY: setup setup-package setup-test game build run test package sanitize fuzz-build fuzz bench bench-expert clean
 
 setup:
 	@scripts/setup
 
-build: setup
-	@cmake -S . -B $(BUILD) -G Ninja >/dev/null
+setup-package:
+	@scripts/setup package
+
+setup-test:
+	@scripts/setup test
+
+# The game alone (RelWithDebInfo), without the tests and their libraries.
+game: setup
+	@$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Everything: the game, the tests and the benchmarks.
+build: setup-test
+	@$(CONFIGURE) -B $(BUILD) -DBUILD_TESTING=ON -DSEVENS_PACKAGE_DIR=$(CURDIR)/$(PACKAGE_BUILD) >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: game
 	@$(BUILD)/shell/sevens
 
-test: build
+# The tests check the Debian package too, so it is made first.
+test: build package
 	@cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, in $(PACKAGE_BUILD): the program in /usr/games and its files in
+# /usr/share/games, built with the flags Debian builds its packages with (hardening included).
+DEB_FLAGS = DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+package: setup-package
+	@cmake -S . -B $(PACKAGE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF \
+	  -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games -DSEVENS_INSTALL_DATADIR=share/games/moxbil-sevens \
+	  -DCMAKE_CXX_FLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$($(DEB_FLAGS) LDFLAGS)" >/dev/null
+	@cmake --build $(PACKAGE_BUILD) -j $(JOBS)
+	@cd $(PACKAGE_BUILD) && cpack >/dev/null && ls -1 $(CURDIR)/$(PACKAGE_BUILD)/*.deb
 
 # Everything built with the sanitizers and every test run under them, then each fuzzer for a
 # short while. Debug at -O1: assertions stay on and the checked build is quick enough.
-sanitize: setup
-	@cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+sanitize: setup-test
+	@$(CONFIGURE) -B $(ASAN_BUILD) -DSEVENS_PACKAGE_DIR=$(CURDIR)/$(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 	  -DSEVENS_SANITIZERS=address,undefined >/dev/null
 	@$(SANITIZER_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && $(SANITIZER_ENV) $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
@@ -45,10 +76,10 @@ sanitize: setup
 	@cd $(FUZZ_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Only the data layer and the fuzzers, with clang.
-fuzz-build: setup
-	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+fuzz-build: setup-test
+	@CXX=clang++ $(CONFIGURE) -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 	  -DSEVENS_SANITIZERS=address,undefined -DSEVENS_BUILD_FUZZERS=ON \
-	  -DSEVENS_BUILD_GUI=OFF -DSEVENS_BUILD_TESTS=OFF -DSEVENS_BUILD_BENCH=OFF >/dev/null
+	  -DSEVENS_BUILD_GUI=OFF -DBUILD_TESTING=OFF >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target sevens_fuzzers
 
 # Each fuzzer for FUZZ_SECONDS, one after the other; what they find new is kept in the build
@@ -76,4 +107,4 @@ bench-expert: build
 	@bench/expert-ladder $(BUILD) $(EXPERT_LONG_HANDS) $(EXPERT_TOP_HANDS)
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(PACKAGE_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -41,7 +41,7 @@ std::string ShippedShortcutPath(const std::string&)
 {
     // An installed copy's program folder is the player's own; the shortcut stays with the
     // program's shipped files.
-    return Native(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/" SEVENS_DATA_FOLDER "/MOXBIL.lnx")));
+    return Native(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SEVENS_SHIPPED_FROM_BINDIR "/MOXBIL.lnx")));
 }
 
 std::string OutgoingMailFolder() { return Native(QDir(QDir::homePath()).filePath(QStringLiteral("EMAIL/OUT"))); }

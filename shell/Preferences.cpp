@@ -1,22 +1,23 @@
 #include "shell/Preferences.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
-// One store for the program wherever it is installed: the desktop's user settings folder
-// (XDG_CONFIG_HOME), under the program's own name.
-QSettings Store()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("MoxBil"),
-                     QStringLiteral("Sevens"));
-}
+// One store for the program wherever it is installed.
+QSettings Store() { return QSettings(PreferencesFile(), QSettings::IniFormat); }
 
 constexpr auto kGeometry = "window/geometry";
 constexpr auto kFullScreen = "window/fullScreen";
 constexpr auto kFourColours = "table/fourColourDeck";
 
 } // namespace
+
+QString PreferencesFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/preferences.ini");
+}
 
 Preferences LoadPreferences()
 {

@@ -4,6 +4,7 @@
 // settings file keeps exactly its eight lines and other copies of the program read it unchanged.
 
 #include <QByteArray>
+#include <QString>
 
 struct Preferences {
     // QWidget::saveGeometry() of the main window in its normal (not full-screen) state; empty
@@ -17,3 +18,7 @@ struct Preferences {
 // What was stored, or the defaults for anything missing or unreadable.
 Preferences LoadPreferences();
 void SavePreferences(const Preferences& preferences);
+
+// The file they are kept in: preferences.ini in the desktop's settings folder for the program
+// (XDG_CONFIG_HOME/moxbil-sevens).
+QString PreferencesFile();

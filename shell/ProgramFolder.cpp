@@ -32,7 +32,7 @@ std::string WithoutTrailingSeparator(std::string folder)
 std::optional<fs::path> ShippedFile(const fs::path& exeFolder, const char* name)
 {
     for (const fs::path& candidate :
-         {exeFolder / name, (exeFolder / ".." / "share" / SEVENS_DATA_FOLDER / name).lexically_normal()}) {
+         {exeFolder / name, (exeFolder / SEVENS_SHIPPED_FROM_BINDIR / name).lexically_normal()}) {
         std::error_code ec;
         if (fs::is_regular_file(candidate, ec))
             return candidate;

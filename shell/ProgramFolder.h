@@ -14,8 +14,9 @@ struct ProgramFolderResult {
 ProgramFolderResult ProgramFolder();
 
 // The same choice for a program in exeFolder, with userFolder as the player's data folder. The
-// shipped MoxBil.mdb and sevens.ini are looked for beside the program, then in
-// ../share/moxbil-sevens; each is copied only when the player's folder has none, so the player's
+// shipped MoxBil.mdb and sevens.ini are looked for beside the program, then in the installation's
+// folder for them (../share/moxbil-sevens from bin/, ../share/games/moxbil-sevens from games/);
+// each is copied only when the player's folder has none, so the player's
 // own files are never replaced. A shipped file that is not there is no failure here: the
 // program's start-up tells the player about the file it then misses.
 ProgramFolderResult ProgramFolderFor(const std::string& exeFolder, const std::string& userFolder);

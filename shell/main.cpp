@@ -10,6 +10,8 @@
 #include "platform/SystemInfo.h"
 #include "platform/WavePlayer.h"
 #include "resources/Resources.h"
+#include "shell/CommandLine.h"
+#include "shell/EarlierPlaces.h"
 #include "shell/FSevens.h"
 #include "shell/FocusRing.h"
 #include "shell/ProgramEntry.h"
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QMessageBox>
+#include <QStringList>
 
 #include <chrono>
 #include <cstdio>
@@ -81,8 +84,25 @@ Start StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window, const bool& sig
 
 int main(int argc, char* argv[])
 {
+    // --help, --version and mistakes are answered before anything needs a display or a file.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (const CommandLineAnswer answer = ReadCommandLine(arguments);
+        answer.action == CommandLineAnswer::Action::Print) {
+        std::fputs(answer.text.toLocal8Bit().constData(), answer.status == 0 ? stdout : stderr);
+        if (answer.status != 0) {
+            std::fputc('\n', stderr);
+        }
+        return answer.status;
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("MoxBilSevens"));
+    // The one name of the program's places: its data and settings folders.
+    QApplication::setApplicationName(QStringLiteral(SEVENS_NAME));
+    QApplication::setApplicationVersion(QStringLiteral(SEVENS_VERSION));
+    MoveEarlierPlaces();
     QApplication::setWindowIcon(QIcon(kAppIconPath));
     ShowKeyboardFocusClearly();
     // Ties the window to its desktop entry, for the desktops that group windows by it.

@@ -3,7 +3,8 @@
 # tie the desktop entry, the icon and the metainfo together.
 #
 #   cmake -D BUILD_DIR=<build tree> -D STAGE=<staging folder> -D APP_ID=<application id>
-#         -D DATA_FOLDER=<folder under share/> -D ICON_SIZES=<16,24,...>
+#         -D DATA_FOLDER=<shipped files' folder under the prefix> -D BINDIR=<program's folder>
+#         -D MANDIR=<manual pages' folder> -D ICON_SIZES=<16,24,...>
 #         -D SHIPPED_DATABASE=<the fresh database the build made> -D APPSTREAMCLI=<path>
 #         -P CheckInstall.cmake
 
@@ -25,10 +26,13 @@ endif()
 # ---- The file list: nothing missing, nothing else (also nothing outside the prefix) ----------
 string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 set(expected
-  usr/bin/sevens
-  usr/share/${DATA_FOLDER}/MoxBil.mdb
-  usr/share/${DATA_FOLDER}/sevens.ini
-  usr/share/${DATA_FOLDER}/MOXBIL.lnx
+  usr/${BINDIR}/sevens
+  usr/${DATA_FOLDER}/MoxBil.mdb
+  usr/${DATA_FOLDER}/sevens.ini
+  usr/${DATA_FOLDER}/MOXBIL.lnx
+  usr/${MANDIR}/man6/sevens.6.gz
+  usr/share/doc/moxbil-sevens/copyright
+  usr/share/doc/moxbil-sevens/changelog.gz
   usr/share/applications/${APP_ID}.desktop
   usr/share/metainfo/${APP_ID}.metainfo.xml
   usr/share/icons/hicolor/scalable/apps/${APP_ID}.svg)
@@ -53,31 +57,31 @@ endif()
 set(usr ${STAGE}/usr)
 
 # ---- The desktop shortcut the program offers: its own entry, starting the installed program --
-file(STRINGS ${STAGE}/usr/share/${DATA_FOLDER}/MOXBIL.lnx launcherExec REGEX "^Exec=")
-if(NOT launcherExec STREQUAL "Exec=/usr/bin/sevens")
+file(STRINGS ${STAGE}/usr/${DATA_FOLDER}/MOXBIL.lnx launcherExec REGEX "^Exec=")
+if(NOT launcherExec STREQUAL "Exec=/usr/${BINDIR}/sevens")
   problem("MOXBIL.lnx starts \"${launcherExec}\", not the installed program")
 endif()
 
 # ---- The program ---------------------------------------------------------------------------
-file(READ ${usr}/bin/sevens magic LIMIT 4 HEX)
-execute_process(COMMAND test -x ${usr}/bin/sevens RESULT_VARIABLE notExecutable)
+file(READ ${usr}/${BINDIR}/sevens magic LIMIT 4 HEX)
+execute_process(COMMAND test -x ${usr}/${BINDIR}/sevens RESULT_VARIABLE notExecutable)
 if(NOT magic STREQUAL "7f454c46" OR notExecutable)
-  problem("bin/sevens is not an executable program")
+  problem("${BINDIR}/sevens is not an executable program")
 endif()
 
 # ---- The database and the settings a first start copies ------------------------------------
-file(READ ${usr}/share/${DATA_FOLDER}/MoxBil.mdb header LIMIT 16)
+file(READ ${usr}/${DATA_FOLDER}/MoxBil.mdb header LIMIT 16)
 if(header MATCHES "^SQLite format 3")
   problem("MoxBil.mdb is a plain SQLite file, not protected by the game's password")
 endif()
-file(SHA256 ${usr}/share/${DATA_FOLDER}/MoxBil.mdb installedDatabase)
+file(SHA256 ${usr}/${DATA_FOLDER}/MoxBil.mdb installedDatabase)
 file(SHA256 ${SHIPPED_DATABASE} freshDatabase)
 if(NOT installedDatabase STREQUAL freshDatabase)
   problem("MoxBil.mdb is not the fresh database the build made (${SHIPPED_DATABASE})")
 endif()
 
 # Compared byte for byte: file(READ) as text would drop the carriage returns.
-file(READ ${usr}/share/${DATA_FOLDER}/sevens.ini settings HEX)
+file(READ ${usr}/${DATA_FOLDER}/sevens.ini settings HEX)
 string(JOIN "\r\n" defaults "[Options]" "user_id=0" "db_path=APPPATH" "maxform=0" "soundon=TRUE"
        "animspd=80" "copylnk=TRUE" "animals=FALSE" "")
 string(HEX "${defaults}" defaults)
@@ -121,8 +125,9 @@ foreach(tag "<id>${APP_ID}</id>" "<launchable type=\"desktop-id\">${APP_ID}.desk
 endforeach()
 
 # AppStream's own look at the installed tree: the metainfo with the desktop entry and icon it
-# names.
-execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net --strict ${usr}
+# names. Errors and warnings fail; the metainfo's own test reads its remarks more closely (one,
+# the `developer` tag that Debian 12's validator does not know yet, stays).
+execute_process(COMMAND ${APPSTREAMCLI} validate-tree --no-net ${usr}
   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(NOT result EQUAL 0)
   problem("appstreamcli validate-tree:\n${output}")

@@ -84,7 +84,7 @@ private slots:
     void onlyAnInstalledCopyIsInAnInstallFolder()
     {
         // An installed copy keeps its files in the player's data folder; a build tree never does.
-        QCoreApplication::setApplicationName(QStringLiteral("MoxBilSevens"));
+        QCoreApplication::setApplicationName(QStringLiteral("moxbil-sevens"));
         const std::vector<std::string> folders = InstallFolders();
         QCOMPARE(folders.size(), std::size_t(1));
         QCOMPARE(QString::fromStdString(folders[0]),

@@ -326,10 +326,8 @@ private slots:
         f.action("mnuFourColour")->trigger();
         QVERIFY(!cdtFourColours());
         QVERIFY(!LoadPreferences().fourColourDeck);
-        const QSettings store(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("MoxBil"),
-                              QStringLiteral("Sevens"));
-        QVERIFY2(store.fileName().startsWith(mConfig.path()), qPrintable(store.fileName()));
-        QVERIFY(QFile::exists(store.fileName()));
+        QVERIFY2(PreferencesFile().startsWith(mConfig.path()), qPrintable(PreferencesFile()));
+        QVERIFY(QFile::exists(PreferencesFile()));
     }
 
     // The level chosen in the player dialog is the one played, and the user's seat tells it.

@@ -5,6 +5,7 @@
 // Some cases need file permissions to hold. Run as root (as the suite is on a fresh machine),
 // those run in a child process that has given up root's privileges for the user "nobody".
 
+#include "shell/EarlierPlaces.h"
 #include "shell/ProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -89,7 +90,7 @@ public:
     fs::path Bin() const { return mRoot / "prefix" / "bin"; }
     fs::path Shared() const { return mRoot / "prefix" / "share" / "moxbil-sevens"; }
     fs::path Home() const { return mRoot / "home"; }
-    fs::path UserFolder() const { return Home() / "MoxBilSevens"; }
+    fs::path UserFolder() const { return Home() / "moxbil-sevens"; }
 
     // ProgramFolderFor for a program in Bin(). With `unprivileged` and run as root, the call is
     // made by a child process running as "nobody", who then owns the whole installation; nothing
@@ -296,10 +297,10 @@ const FailureCase kFailureCases[] = {
     {"FileWhereAParentFolderShouldBe", false,
      [](const Installation& install) {
          WriteFile(install.Home() / "data", "not a folder");
-         return install.Home() / "data" / "MoxBilSevens";
+         return install.Home() / "data" / "moxbil-sevens";
      },
      [](const Installation& install) {
-         return std::vector<fs::path>{install.Home() / "data" / "MoxBilSevens"};
+         return std::vector<fs::path>{install.Home() / "data" / "moxbil-sevens"};
      },
      "Not a directory"},
     {"FileWithTheFoldersName", false,
@@ -330,5 +331,44 @@ const FailureCase kFailureCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Causes, ProgramFolderFailure, testing::ValuesIn(kFailureCases),
                          [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
+
+// A player's files from an earlier copy move to today's place once, and never over files there.
+TEST(EarlierPlaces, MoveOnlyWhenTodaysPlaceIsFree)
+{
+    Installation install;
+    const fs::path earlier = install.Home() / "MoxBilSevens";
+    const fs::path now = install.Home() / "share" / "moxbil-sevens";
+    WriteFile(earlier / "MoxBil.mdb", "the player's scores");
+
+    // Nothing yet in today's place (not even its parent): the folder moves whole.
+    EXPECT_EQ(MoveEarlierPlace(earlier.string(), now.string()), "");
+    EXPECT_FALSE(fs::exists(earlier));
+    EXPECT_EQ(ReadFile(now / "MoxBil.mdb"), "the player's scores");
+
+    // Both there: today's files win and the earlier ones stay as they were.
+    WriteFile(earlier / "MoxBil.mdb", "older scores");
+    EXPECT_EQ(MoveEarlierPlace(earlier.string(), now.string()), "");
+    EXPECT_EQ(ReadFile(now / "MoxBil.mdb"), "the player's scores");
+    EXPECT_EQ(ReadFile(earlier / "MoxBil.mdb"), "older scores");
+
+    // Nothing from earlier: nothing to do.
+    EXPECT_EQ(MoveEarlierPlace((install.Home() / "missing").string(), (install.Home() / "new").string()), "");
+    EXPECT_FALSE(fs::exists(install.Home() / "new"));
+}
+
+TEST(EarlierPlaces, AMoveThatFailsSaysWhyAndKeepsTheFiles)
+{
+    Installation install;
+    const fs::path earlier = install.Home() / "Sevens.ini";
+    WriteFile(earlier, "[window]");
+    WriteFile(install.Home() / "config", "a file where a folder should be");
+    const fs::path now = install.Home() / "config" / "moxbil-sevens" / "preferences.ini";
+
+    const std::string error = MoveEarlierPlace(earlier.string(), now.string());
+    EXPECT_NE(error.find(earlier.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(now.string()), std::string::npos) << error;
+    EXPECT_NE(error.find("Not a directory"), std::string::npos) << error;
+    EXPECT_EQ(ReadFile(earlier), "[window]");
+}
 
 } // namespace

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The program's command line, from a shell with no display: --help and --version answer and end
+# with status 0, a mistake gets one line on standard error and status 2, and none of them makes a
+# file or a folder anywhere the program keeps its own.
+#   command_line.sh PROGRAM VERSION
+set -u
+program=$1
+version=$2
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+
+failures=0
+fail() {
+  echo "FAIL $1"
+  failures=$((failures + 1))
+}
+
+# Runs the program with the arguments in a bare environment; sets $status, $out and $err.
+run() {
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$home/runtime" "$program" "$@" \
+    >"$home/.out" 2>"$home/.err"
+  status=$?
+  out=$(cat "$home/.out")
+  err=$(cat "$home/.err")
+  rm -f "$home/.out" "$home/.err"
+}
+
+# Arguments | expected status | standard output: a pattern, or "=" and the whole text | standard
+# error's line
+cases=(
+  "--help|0|^Usage: sevens \[options\].*-v, --version|"
+  "-h|0|^Usage: sevens \[options\]|"
+  "--version|0|=MOX BIL! Sevens $version|"
+  "-v|0|=MOX BIL! Sevens $version|"
+  "-platform offscreen --version|0|=MOX BIL! Sevens $version|"
+  "-style=fusion -reverse --help|0|^Usage: sevens|"
+  "--bogus|2||sevens: Unknown option 'bogus'."
+  "--version extra|2||sevens: unexpected argument 'extra'"
+  "-platform|2||sevens: Missing value after '-platform'."
+)
+for case in "${cases[@]}"; do
+  IFS='|' read -r args want_status want_out want_err <<<"$case"
+  # shellcheck disable=SC2086  # the arguments split at spaces, as a shell would split them
+  run $args
+  [ "$status" = "$want_status" ] || fail "sevens $args: status $status, not $want_status (stderr: $err)"
+  if [ "${want_out:0:1}" = "=" ]; then
+    [ "$out" = "${want_out:1}" ] || fail "sevens $args: standard output is '$out', not '${want_out:1}'"
+  elif [ -n "$want_out" ]; then
+    grep -Ezq -- "$want_out" <<<"$out" || fail "sevens $args: standard output does not match '$want_out': $out"
+  else
+    [ -z "$out" ] || fail "sevens $args: standard output not empty: $out"
+  fi
+  [ "$err" = "$want_err" ] || fail "sevens $args: standard error is '$err', not '$want_err'"
+done
+
+# Nothing was made: no settings, no data folder, no runtime folder.
+made=$(find "$home" -mindepth 1)
+[ -z "$made" ] || fail "files were made: $made"
+
+[ $failures = 0 ] && echo "ok   the command line: ${#cases[@]} cases"
+exit $((failures > 0))
