@@ -31,6 +31,7 @@ inline constexpr ExpertSetting kExpertSettings[] = {
     {"explore", [](ExpertTuning& t, double v) { t.explore = v; }},
     {"rootall", [](ExpertTuning& t, double v) { t.rootAll = static_cast<int>(v); }},
     {"followhard", [](ExpertTuning& t, double v) { t.followHard = static_cast<int>(v); }},
+    {"hardmargin", [](ExpertTuning& t, double v) { t.hardMargin = v; }},
     {"perdeal", [](ExpertTuning& t, double v) { t.playsPerDeal = static_cast<int>(v); }},
 };
 

@@ -7,6 +7,7 @@
 #include "opponents/HandSimulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <optional>
 #include <vector>
@@ -344,6 +345,14 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     for (Cards rest = legal; rest && moveCount < 8; rest &= rest - 1)
         moves[static_cast<std::size_t>(moveCount++)] = std::countr_zero(rest);
     std::array<long, 8> total{};
+    // Hard's card (the first of its ties), and how far each card led it on the same deals.
+    const CardIndex hardCard = FindHardTies(mine, k.down).cards[0];
+    int hard = 0;
+    while (moves[static_cast<std::size_t>(hard)] != hardCard)
+        ++hard;
+    std::array<double, 8> leads{};
+    std::array<double, 8> leadSquares{};
+    int passes = 0;
 
     // On every deal, every card is played out.
     const HandValue value{me, k.pot, gTuning.winBonus};
@@ -369,10 +378,17 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
                 // Every card meets the same deal and the same chances.
                 for (int r = 0; r < perDeal; ++r) {
                     const std::uint64_t playoutSeed = random.Next();
+                    std::array<int, 8> results{};
                     for (int m = 0; m < moveCount; ++m) {
                         Random playout(playoutSeed);
-                        tree->Iterate(p, moves[static_cast<std::size_t>(m)], playout);
+                        results[static_cast<std::size_t>(m)] = tree->Iterate(p, moves[static_cast<std::size_t>(m)], playout);
                     }
+                    for (int m = 0; m < moveCount; ++m) {
+                        const double lead = static_cast<double>(results[static_cast<std::size_t>(m)] - results[static_cast<std::size_t>(hard)]);
+                        leads[static_cast<std::size_t>(m)] += lead;
+                        leadSquares[static_cast<std::size_t>(m)] += lead * lead;
+                    }
+                    ++passes;
                 }
             } else {
                 for (int r = 0; r < perDeal; ++r)
@@ -392,6 +408,18 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
                                                       ? value.Settle(p, me)
                                                       : PlayOut(p, NextSeat(me), value, levels, playout);
         }
+    }
+    if (tree && gTuning.rootAll && gTuning.hardMargin > 0 && passes > 1) {
+        // Between cards that do about as well, the playouts' chance decides; a card is laid
+        // instead of Hard's only when it did better on the same deals by a clear margin.
+        const CardIndex best = tree->Best(true);
+        int b = 0;
+        while (moves[static_cast<std::size_t>(b)] != best)
+            ++b;
+        const double n = passes;
+        const double mean = leads[static_cast<std::size_t>(b)] / n;
+        const double se = std::sqrt(std::max(0.0, leadSquares[static_cast<std::size_t>(b)] / n - mean * mean) / n);
+        return mean > gTuning.hardMargin * se ? best : moves[static_cast<std::size_t>(hard)];
     }
     if (tree)
         return tree->Best(gTuning.rootAll != 0);

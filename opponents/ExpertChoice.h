@@ -70,6 +70,9 @@ struct ExpertTuning {
     // With the tree: the passes through a point of choice below the root that follow Hard's card
     // before the tree chooses there itself.
     int followHard = 0;
+    // With every card tried on every deal: how many standard errors a card must lead Hard's card
+    // by, on the same deals, to be laid instead of it; 0 lays the best card whatever its lead.
+    double hardMargin = 0;
     // With the tree: passes down it for each deal (each trying every card when rootAll is 1).
     int playsPerDeal = 2;
 };

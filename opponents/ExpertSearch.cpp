@@ -55,7 +55,7 @@ SearchTree::SearchTree(const HandValue &value, bool ownChoicesOnly, double explo
     nodes_.push_back(Node{});
 }
 
-void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
+int SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
     const SeatIndex me = value_.me;
     Cards &mine = p.hands[static_cast<std::size_t>(me)];
     std::array<int, kCardCount> path{};
@@ -121,6 +121,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
         ++n.visits;
         n.total += reward;
     }
+    return result;
 }
 
 // The card to lay at `node` among the `legal` ones: `forced` when it is a card, else a card not

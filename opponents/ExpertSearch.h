@@ -58,8 +58,9 @@ class SearchTree {
     void FollowHardFirst(int visits) { followHard_ = visits; }
 
     // One pass down the tree with one deal (`p`, the table as it is now), then a playout, and
-    // the result carried back up. At the root the card is `rootCard` when it is a card.
-    void Iterate(Position p, CardIndex rootCard, Random &random);
+    // the result carried back up, and returned. At the root the card is `rootCard` when it is a
+    // card.
+    int Iterate(Position p, CardIndex rootCard, Random &random);
 
     // The root's card tried most often, the better total between two tried as often; or the
     // best total, when every card was tried on every deal.
