@@ -106,6 +106,10 @@ int main(int argc, char** argv)
     Tally tally;
     if (const char* path = std::getenv("EXPERT_PER_HAND")) {
         tally.perHand = std::fopen(path, "w");
+        // A line at a time, so a long run can be read as it goes.
+        if (tally.perHand) {
+            std::setvbuf(tally.perHand, nullptr, _IOLBF, 0);
+        }
     }
     HeadlessGame headless(userLevel, opponentsLevel, seed, &tally);
     while (tally.hands < wanted) {
