@@ -72,7 +72,7 @@ struct ExpertTuning {
     int followHard = 0;
     // With every card tried on every deal: how many standard errors a card must lead Hard's card
     // by, on the same deals, to be laid instead of it; 0 lays the best card whatever its lead.
-    double hardMargin = 0;
+    double hardMargin = 1;
     // With the tree: passes down it for each deal (each trying every card when rootAll is 1).
     int playsPerDeal = 2;
 };
