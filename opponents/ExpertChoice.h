@@ -12,7 +12,8 @@
 // tree of its own later choices (ExpertSearch.h), the others laying what their level would lay in
 // that deal (Hard's card for a person or an Expert).
 // It lays the card that wins the hand most often, money deciding between cards that win about
-// as often.
+// as often; but Hard's card unless the best led it on the same deals by a clear margin, so the
+// playouts' chance does not decide between cards that do equally well.
 //
 // Its chances come from its own generator, seeded from its seed, the hand and the record, so the
 // same position with the same seed gives the same card; it never draws from the opponents'
