@@ -92,9 +92,10 @@ fuzz: fuzz-build
 
 # Hands per second, the database, and the Expert's strength against three Hard opponents over
 # EXPERT_HANDS hands (hands won and net dollars a hand with their standard errors, and the time a
-# choice takes). `make bench-expert` prints the Expert's ladder (bench/expert-ladder): over
-# EXPERT_LONG_HANDS hands against three Easy, three Medium and three Hard opponents, and
-# EXPERT_TOP_HANDS against three Expert, beside Hard in the same seat on the same deals.
+# choice takes), then the time of the coach's suggestion (median and 95th percentile, one core).
+# `make bench-expert` prints the Expert's ladder (bench/expert-ladder): over EXPERT_LONG_HANDS
+# hands against three Easy, three Medium and three Hard opponents, and EXPERT_TOP_HANDS against
+# three Expert, beside Hard in the same seat on the same deals.
 EXPERT_HANDS ?= 2000
 EXPERT_LONG_HANDS ?= 20000
 EXPERT_TOP_HANDS ?= 2000
@@ -102,6 +103,7 @@ bench: build
 	@$(BUILD)/bench/sevens_bench
 	@$(BUILD)/bench/sevens_data_bench
 	@$(BUILD)/bench/sevens_expert_strength $(EXPERT_HANDS) 3 2 1 | head -1
+	@$(BUILD)/bench/sevens_coach_bench 300 1
 
 bench-expert: build
 	@bench/expert-ladder $(BUILD) $(EXPERT_LONG_HANDS) $(EXPERT_TOP_HANDS)

@@ -72,8 +72,10 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
       mCue(tmrScore, std::move(playCue),
            [this] { return std::string(mGlobal.gbUserWonGame ? "USERWON" : "OTHWON"); })
 {
+    // A coached game says why it stays out of the top ten, on a line of its own above the question.
+    const int shift = g.gbGameCoached ? kPlaceStep : 0;
     SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens - Game Over"), kPointSize, kClientWidth,
-                     kClientHeight);
+                     kClientHeight + shift);
 
     const QFont headingFont = SansFont(kPointSize, true);
     const QString headings[4] = {QStringLiteral("Winner:"), QStringLiteral("2nd Place:"),
@@ -90,8 +92,14 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
         lblAmt[place] = AddLabel(*this, QStringLiteral("lblAmt%1").arg(place),
                                  TwipsRect(kAmtLeft, top, kAmtWidth, kLineHeight), font(), Qt::AlignRight);
     }
+    if (g.gbGameCoached) {
+        QLabel* coached = AddLabel(*this, QStringLiteral("lblCoached"),
+                                   TwipsRect(kMargin, kQuestionTop, kClientWidth - 2 * kMargin, kLineHeight), font(),
+                                   Qt::AlignHCenter);
+        coached->setText(QStringLiteral("You had help this game, so it stays out of the top ten."));
+    }
     lblGO[4] = AddLabel(*this, QStringLiteral("lblGO4"),
-                        TwipsRect(kMargin, kQuestionTop, kClientWidth - 2 * kMargin, kLineHeight),
+                        TwipsRect(kMargin, kQuestionTop + shift, kClientWidth - 2 * kMargin, kLineHeight),
                         headingFont, Qt::AlignHCenter);
     lblGO[4]->setText(QStringLiteral("Play another game?"));
 
@@ -100,7 +108,7 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
     for (int index = 0; index < 3; ++index) {
         cmdYesNo[index] = new QPushButton(captions[index], this);
         cmdYesNo[index]->setObjectName(QStringLiteral("cmdYesNo%1").arg(index));
-        cmdYesNo[index]->setGeometry(TwipsRect(kButtonsLeft + index * (kButtonWidth + kButtonGap), kButtonTop,
+        cmdYesNo[index]->setGeometry(TwipsRect(kButtonsLeft + index * (kButtonWidth + kButtonGap), kButtonTop + shift,
                                                kButtonWidth, kButtonHeight));
         connect(cmdYesNo[index], &QPushButton::clicked, this, [this, index] { cmdYesNoClick(index); });
     }

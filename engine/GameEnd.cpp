@@ -14,6 +14,10 @@ void SevensGame::ResetGameProgress()
 
 void SevensGame::StartFreshGame()
 {
+    if (const auto kept = mTable.KeptGameToContinue()) {
+        ContinueGame(*kept);
+        return;
+    }
     ResetGameProgress();
     mTable.SetTablePicture();
     mTable.SetCaption(HandCaption());
@@ -22,7 +26,9 @@ void SevensGame::StartFreshGame()
 
 void SevensGame::EndOfGame()
 {
+    mTable.DropKeptGame();
     std::string answer;
+    g.gbGameCoached = m.mbCoached;
     Await([&] { answer = mTable.ShowGameOver(m.miMoney); });
     // Each database step stops the flow when it failed; recovery asks for the player again.
     const auto failed = [&] {
@@ -35,7 +41,8 @@ void SevensGame::EndOfGame()
         mTable.RecoverDatabase();
         return;
     }
-    if (g.gbUserWonGame) {
+    // A coached game counts in the user's totals but stays out of the top ten.
+    if (g.gbUserWonGame && !m.mbCoached) {
         // Only a database that could not be opened stops the flow for recovery. A list that
         // could not be read is not written back with the new score alone, and one that could
         // not be stored is not shown marked at the new score's row; the routine has told the

@@ -36,6 +36,8 @@ struct GameState {
     bool mbGameOver = false;
     bool mbUserTurn = false;
     bool mbUserCanPlay = false;
+    // The user asked for a suggestion or let the computer play a card this game.
+    bool mbCoached = false;
 
     // Layout of the user's hand in twips, set whenever it is drawn; clicks are hit-tested on it.
     std::int16_t miHandX = 0, miHandY = 0, miCardSpacing = 0;

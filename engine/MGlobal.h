@@ -66,6 +66,9 @@ struct MGlobal {
     std::string gsPlayableCard;
 
     bool gbUserWonGame = false;
+    // The game that just ended was coached (a suggestion, or the computer playing the user's
+    // cards): the game-over dialog says why it stays out of the top ten.
+    bool gbGameCoached = false;
     std::int16_t giTopTenPos = kNoTopTenRow;
 
     UserRecord gUser;

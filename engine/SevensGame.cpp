@@ -55,6 +55,9 @@ void SevensGame::NewGame()
 void SevensGame::StartHand(bool bNewGame)
 {
     ++mDealGeneration;
+    if (bNewGame) {
+        m.mbCoached = false;
+    }
     m.mbUserTurn = false;
     m.mbHandOver = false;
     m.mbSevenHeartsPlayed = false;
@@ -77,16 +80,7 @@ void SevensGame::StartHand(bool bNewGame)
     DrawUserHand();
 
     PlayCards();
-
-    if (m.mbSevenHeartsPlayed) {
-        RedrawTable();
-        m.mbUserCanPlay = CanUserPlay();
-    } else {
-        // The user holds the Seven of Hearts and must open with it.
-        m.mbUserCanPlay = true;
-    }
-    m.mbUserTurn = true;
-    mTable.SetTurnMarker(kUserSeat, true);
+    StartUserTurn();
 }
 
 void SevensGame::InitializeDisplay(bool bNewGame)

@@ -7,6 +7,7 @@
 
 #include "engine/CardListOps.h"
 #include "engine/GameState.h"
+#include "engine/KeptGame.h"
 #include "engine/MGlobal.h"
 #include "engine/TableView.h"
 
@@ -43,6 +44,18 @@ public:
 
     // "New Game" from the menu: a fresh game from the first hand, whatever the state of this one.
     void NewGame();
+
+    // Puts a kept game back on the table and plays on from the turn it was kept at.
+    void ContinueGame(const KeptGame& kept);
+    // The game as it stands, with `next` to act.
+    KeptGame Keep(KeptGame::Next next) const;
+    // The Expert's seed for the run; it is kept with the game.
+    void UseExpertSeed(std::uint64_t seed);
+    // Marks the game as coached: the user asked for help with it. At the user's turn the game is
+    // kept again at once, so the mark goes with it.
+    void MarkCoached();
+    // Frames this card of the user's hand with the keyboard's highlight, when the hand holds it.
+    void HighlightCard(CardIndex card);
 
     // The mouse press that precedes a click on the table (twips, table coordinates).
     void Form_MouseDown(float x, float y);
@@ -123,8 +136,12 @@ private:
     void UpdateSeatCards(SeatIndex iSeat, CardIndex nCard);
     void ShowMoney();
 
-    // The computer seats' part of a cycle.
-    void PlayCards();
+    // The computer seats' part of a cycle, from the seat `first` on.
+    void PlayCards(SeatIndex first = kLeftSeat);
+    // The table hands the game as it stands to be kept.
+    void KeepNow(KeptGame::Next next) { mTable.KeepGame(Keep(next)); }
+    // What follows the computer seats' turns: the user's turn, the next hand or the game's end.
+    void FinishCycle();
     void PlayComputerTurn(SeatIndex seat);
     // A seat with no card to lay pays into the pot; its sad face shows and its turn ends.
     void PayPot(SeatIndex seat);
@@ -135,6 +152,8 @@ private:
     // Keeps the keyboard's highlight on a card of the hand and shows it.
     void ShowHighlight();
     void StartUserTurn();
+    // Settles the hand the user went out of and keeps the game for the next hand; true when the
+    // game ends with it.
     bool SettleUserHand();
     void CollectPot(SeatIndex winner);
     void RecordMoneyHistory();
@@ -149,4 +168,5 @@ private:
     ShuffleGenerator mGenerator;
     std::function<void(CardList&)> mShuffle;
     std::uint64_t mDealGeneration = 0;
+    std::uint64_t mExpertSeed = 0;
 };

@@ -7,9 +7,11 @@
 // returns and abandons the interrupted turn.
 
 #include "engine/CardTypes.h"
+#include "engine/KeptGame.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -81,4 +83,12 @@ public:
     virtual void SaveSettings() = 0;
     // Closes the main window; the program ends.
     virtual void CloseMainWindow() = 0;
+
+    // --- The kept game -------------------------------------------------------------------------
+    // A turn has been decided (or a hand settled): the game as it stands now replaces the kept one.
+    virtual void KeepGame(const KeptGame& /*game*/) {}
+    // The game has ended: nothing is kept any longer.
+    virtual void DropKeptGame() {}
+    // A user has just been chosen: the game kept for them, when they choose to continue it.
+    virtual std::optional<KeptGame> KeptGameToContinue() { return std::nullopt; }
 };

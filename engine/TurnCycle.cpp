@@ -7,12 +7,12 @@
 
 #include <charconv>
 
-void SevensGame::PlayCards()
+void SevensGame::PlayCards(SeatIndex first)
 {
     // The slides go straight to the screen; the redraw after the three turns wipes their traces.
     mTable.SetPersistentDrawing(false);
     SeatIndex winner = -1;
-    for (SeatIndex seat = kLeftSeat; seat <= kRightSeat; ++seat) {
+    for (SeatIndex seat = first; seat <= kRightSeat; ++seat) {
         PlayComputerTurn(seat);
         if (m.mbHandOver) {
             winner = seat;
@@ -27,6 +27,9 @@ void SevensGame::PlayCards()
 
 void SevensGame::PlayComputerTurn(SeatIndex seat)
 {
+    // Kept before the seat chooses, with the generators as they stand: a game continued from here
+    // makes the same choice.
+    KeepNow(static_cast<KeptGame::Next>(seat));
     mTable.SetTurnMarker(seat, true);
     m.mvLowPlays.clear();
     m.mvHighPlays.clear();
@@ -94,10 +97,16 @@ void SevensGame::SettleComputerHand(SeatIndex winner)
     }
     if (m.miHandNo != kHandsPerGame - 1) {
         ++m.miHandNo;
+        if (m.mbGameOver) {
+            mTable.DropKeptGame();
+        } else {
+            KeepNow(KeptGame::Next::NewHand);
+        }
         Await([&] { mTable.ShowHandOver(); });
         mTable.SetCaption(HandCaption());
     } else {
         m.mbGameOver = true;
+        mTable.DropKeptGame();
     }
 }
 

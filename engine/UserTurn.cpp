@@ -90,26 +90,24 @@ void SevensGame::Form_Click()
         if (!m.mbHandOver) {
             DrawUserHand();
             mTable.SetTurnMarker(kUserSeat, false);
+            // The card is laid: a close from now on comes back to the left seat's turn.
+            KeepNow(KeptGame::Next::LeftSeat);
         }
+        // The user's last card settles the hand at once, so that a close during its sound
+        // keeps the settled hand, never the card still in hand.
+        const bool gameEnds = m.mbHandOver && SettleUserHand();
         Await([&] { mTable.PlaySoundCue("PLAYCARD"); });
 
-        bool gameEnds = false;
-        if (m.mbHandOver) {
-            gameEnds = SettleUserHand();
-        } else {
+        if (!m.mbHandOver) {
             PlayCards();
-            if (m.mbGameOver) {
-                gameEnds = true;
-                m.mbGameOver = false;
-            }
-            if (!m.mbHandOver) {
-                StartUserTurn();
-                return;
-            }
+            FinishCycle();
+            return;
         }
         if (gameEnds) {
             EndOfGame();
         } else {
+            Await([&] { mTable.ShowHandOver(); });
+            mTable.SetCaption(HandCaption());
             StartHand(false);
         }
     });
@@ -136,6 +134,7 @@ void SevensGame::cmdUser_Click()
 
         m.mbUserTurn = false;
         PayPot(kUserSeat);
+        KeepNow(KeptGame::Next::LeftSeat);
         Await([&] { mTable.PlaySoundCue("PAYPOT"); });
 
         PlayCards();
@@ -151,10 +150,29 @@ void SevensGame::cmdUser_Click()
 
 void SevensGame::StartUserTurn()
 {
-    RedrawTable();
-    m.mbUserCanPlay = CanUserPlay();
+    if (m.mbSevenHeartsPlayed) {
+        RedrawTable();
+        m.mbUserCanPlay = CanUserPlay();
+    } else {
+        // The user holds the Seven of Hearts and must open with it; the hand is drawn already.
+        m.mbUserCanPlay = true;
+    }
     m.mbUserTurn = true;
     mTable.SetTurnMarker(kUserSeat, true);
+    KeepNow(KeptGame::Next::User);
+}
+
+void SevensGame::FinishCycle()
+{
+    const bool gameEnds = m.mbGameOver;
+    m.mbGameOver = false;
+    if (!m.mbHandOver) {
+        StartUserTurn();
+    } else if (gameEnds) {
+        EndOfGame();
+    } else {
+        StartHand(false);
+    }
 }
 
 bool SevensGame::SettleUserHand()
@@ -166,10 +184,11 @@ bool SevensGame::SettleUserHand()
     for (auto money : m.miMoney) {
         gameEnds = gameEnds || money <= 0;
     }
-    if (!gameEnds) {
+    if (gameEnds) {
+        mTable.DropKeptGame();
+    } else {
         ++m.miHandNo;
-        Await([&] { mTable.ShowHandOver(); });
-        mTable.SetCaption(HandCaption());
+        KeepNow(KeptGame::Next::NewHand);
     }
     return gameEnds;
 }

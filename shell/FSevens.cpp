@@ -2,12 +2,14 @@
 
 #include "opponents/ExpertChoice.h"
 
+#include "shell/Coach.h"
 #include "shell/HelpPanel.h"
 #include "shell/Preferences.h"
 #include "users/FUserEdit.h"
 #include "users/FUserStats.h"
 
 #include "data/DatabaseAccess.h"
+#include "data/KeptGameFile.h"
 #include "data/SettingsFile.h"
 #include "data/Startup.h"
 #include "dialogs/DialogSupport.h"
@@ -56,6 +58,7 @@ FSevens::FSevens(MGlobal& globals, QWidget* parent)
 {
     setCentralWidget(mTable);
     mGame = std::make_unique<SevensGame>(g, static_cast<TableView&>(*this), std::random_device{}());
+    mCoach = new Coach(*mGame, *mTable, kPauseMs, this);
     CreateMenus();
 
     connect(mTable, &SevensTable::tableMousePressed, this,
@@ -117,7 +120,7 @@ bool FSevens::LoadSteps()
     }
     SeedRandom();
     // The Expert's own generator: a run's Experts think differently from the last run's.
-    SetExpertSeed((static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}());
+    mGame->UseExpertSeed((static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}());
     mTable->SetTablePicture();
     if (g.gbScreen640) {
         setWindowState(Qt::WindowMaximized);
@@ -196,7 +199,18 @@ void FSevens::CreateMenus()
 
     QMenu& file = *menu("mnuFileH", tr("&File"));
     connect(AddMenuEntry(file, "mnuFile0", tr("&New Game"), key(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
-            [this] { mGame->NewGame(); });
+            [this] {
+                mCoach->SetPlayMyHand(false);
+                mGame->NewGame();
+            });
+    // The coach: the Expert's card for the user's turn, or the Expert playing the user's cards.
+    mnuSuggest = AddMenuEntry(file, "mnuSuggest", tr("Suggest a &Card"), key(QKeyCombination(Qt::Key_H)));
+    mnuSuggest->setEnabled(false);
+    connect(mnuSuggest, &QAction::triggered, mCoach, &Coach::Suggest);
+    mnuPlayMyHand = AddMenuEntry(file, "mnuPlayMyHand", tr("&Play My Hand"), key(QKeyCombination(Qt::Key_D)));
+    mnuPlayMyHand->setCheckable(true);
+    connect(mnuPlayMyHand, &QAction::toggled, mCoach, &Coach::SetPlayMyHand);
+    connect(mCoach, &Coach::playMyHandChanged, mnuPlayMyHand, &QAction::setChecked);
     connect(AddMenuEntry(file, "mnuFile1", tr("&Exit Sevens"), key(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
             this, &QWidget::close);
     file.addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
@@ -399,7 +413,11 @@ void FSevens::FirstActivation()
     ShowPlayerNames();
     // The keys of the hand work from the first deal on.
     mTable->setFocus(Qt::OtherFocusReason);
-    mGame->StartGame(true);
+    if (const auto kept = KeptGameToContinue()) {
+        mGame->ContinueGame(*kept);
+    } else {
+        mGame->StartGame(true);
+    }
 }
 
 void FSevens::closeEvent(QCloseEvent* event)
@@ -485,6 +503,8 @@ void FSevens::keyPressEvent(QKeyEvent* event)
     // The hand's keys reach here from the table, or from a button that did not want them; the
     // help panel lies over the hand and keeps them from it.
     if (const auto handKey = HandKeyOf(*event); handKey && !picHelp->isVisibleTo(this)) {
+        // A key of the hand takes the hand back from the computer.
+        mCoach->SetPlayMyHand(false);
         if (*handKey == SevensGame::HandKey::PayPot) {
             mTable->cmdUser()->click();
         } else {
@@ -634,3 +654,73 @@ void FSevens::RecoverDatabase()
 void FSevens::SaveSettings() { Ini_Save(g, isMaximized(), *mMessenger); }
 
 void FSevens::CloseMainWindow() { close(); }
+
+void FSevens::KeepGame(const KeptGame& game)
+{
+    const bool userTurn = game.next == KeptGame::Next::User;
+    mnuSuggest->setEnabled(userTurn);
+    if (game.next == KeptGame::Next::NewHand) {
+        mCoach->SetPlayMyHand(false);
+    }
+    // The coach hears of a new turn, not of the same turn kept again (with the coached mark).
+    const auto turn = std::tuple(mGame->DealGeneration(), game.turns.size(), static_cast<int>(game.next));
+    if (turn != mLastKeptTurn) {
+        mLastKeptTurn = turn;
+        mCoach->UserTurn(userTurn);
+    }
+    if (mClosed || game.userId <= 0) {
+        return;
+    }
+    try {
+        WriteKeptGame(KeptGamePath(g, game.userId), game);
+    } catch (const std::exception& error) {
+        const std::string text = std::string("The game in progress could not be kept: ") + error.what();
+        std::fprintf(stderr, "%s\n", text.c_str());
+        if (!mKeepFailureShown) {
+            mKeepFailureShown = true;
+            // Told once the turn is over, not in the middle of it.
+            QTimer::singleShot(0, this, [this, text] { mMessenger->MessageBox(text, "MOX BIL! Sevens", MessageIcon::Exclamation); });
+        }
+    }
+}
+
+void FSevens::DropKeptGame()
+{
+    mnuSuggest->setEnabled(false);
+    mCoach->SetPlayMyHand(false);
+    mCoach->UserTurn(false);
+    mLastKeptTurn = {};
+    if (!mClosed && g.gUser.userid > 0) {
+        RemoveKeptGame(KeptGamePath(g, g.gUser.userid));
+    }
+}
+
+std::optional<KeptGame> FSevens::KeptGameToContinue()
+{
+    if (g.gUser.userid <= 0) {
+        return std::nullopt;
+    }
+    const std::string path = KeptGamePath(g, g.gUser.userid);
+    KeptGameFound found = ReadKeptGame(path);
+    if (found.game && found.game->userId != g.gUser.userid) {
+        RemoveKeptGame(path);
+        found = {std::nullopt, "kept for another user"};
+    }
+    if (!found.damage.empty()) {
+        mMessenger->MessageBox("The game you left could not be read (" + found.damage + ") and was discarded.",
+                               "MOX BIL! Sevens", MessageIcon::Exclamation);
+        return std::nullopt;
+    }
+    if (!found.game) {
+        return std::nullopt;
+    }
+    const bool yes = AskYesNo(this, "Continue the game you left?", "MOX BIL! Sevens");
+    if (mClosed) {
+        return std::nullopt; // the program is ending: the game stays kept for the next start
+    }
+    if (yes) {
+        return found.game;
+    }
+    RemoveKeptGame(path);
+    return std::nullopt;
+}

@@ -11,7 +11,9 @@
 #include <QPointer>
 
 #include <memory>
+#include <tuple>
 
+class Coach;
 class FAnimate;
 class HelpPanel;
 class QAction;
@@ -37,6 +39,7 @@ public:
     SevensTable& Table() { return *mTable; }
     SevensGame& Game() { return *mGame; }
     HelpPanel& Help() { return *picHelp; }
+    Coach& TableCoach() { return *mCoach; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -104,6 +107,9 @@ private:
     void RecoverDatabase() override;
     void SaveSettings() override;
     void CloseMainWindow() override;
+    void KeepGame(const KeptGame& game) override;
+    void DropKeptGame() override;
+    std::optional<KeptGame> KeptGameToContinue() override;
 
     MGlobal& g;
     SevensTable* mTable;
@@ -117,6 +123,13 @@ private:
     double miMoveX = 0, miMoveY = 0;
 
     HelpPanel* picHelp;
+    Coach* mCoach;
+    QAction* mnuSuggest = nullptr;
+    QAction* mnuPlayMyHand = nullptr;
+    // A kept game that could not be written is reported once a run.
+    bool mKeepFailureShown = false;
+    // The turn last kept: its deal, the turns taken in the hand, and who was to act.
+    std::tuple<std::uint64_t, std::size_t, int> mLastKeptTurn{};
     // Set once the window has started to close: it closes only once.
     bool mClosed = false;
     bool mLoaded = false;

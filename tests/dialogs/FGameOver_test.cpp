@@ -52,6 +52,7 @@ struct Seen {
     QStringList names;
     QStringList amounts;
     QStringList buttons;
+    QString coached; // the line a coached game shows; "-" when there is none
 };
 
 // Shows the dialog and, as soon as it is open, notes what it shows and presses button 0..2
@@ -74,6 +75,8 @@ std::string ShowAndAnswer(DatabaseFolder& folder, const Money& money, int button
             for (int i = 0; i < 3; ++i)
                 if (auto* b = window->findChild<QPushButton*>(QStringLiteral("cmdYesNo%1").arg(i)))
                     seen->buttons << b->text();
+            auto* coached = window->findChild<QLabel*>(QStringLiteral("lblCoached"));
+            seen->coached = coached != nullptr ? coached->text() : QStringLiteral("-");
         }
         if (button < 0)
             QTest::keyClick(window, Qt::Key_Escape);
@@ -104,6 +107,7 @@ private slots:
     void answerBeforeTheCuePlaysNothing();
     void missingDatabaseClosesUnseen();
     void standingsThatFailedAreNotShown();
+    void coachedGameSaysWhyItStaysOutOfTheTopTen();
 };
 
 void FGameOverTest::placesInOrderOfMoney_data()
@@ -329,3 +333,18 @@ void FGameOverTest::standingsThatFailedAreNotShown()
 
 QTEST_MAIN(FGameOverTest)
 #include "FGameOver_test.moc"
+
+void FGameOverTest::coachedGameSaysWhyItStaysOutOfTheTopTen()
+{
+    for (const bool coached : {false, true}) {
+        DatabaseFolder folder;
+        SetAlice(folder);
+        folder.g.gbGameCoached = coached;
+        Seen seen;
+        QCOMPARE(ShowAndAnswer(folder, Money{150, 95, 260, 295}, 0, &seen), std::string("YES"));
+        QCOMPARE(seen.coached, coached ? QStringLiteral("You had help this game, so it stays out of the top ten.")
+                                       : QStringLiteral("-"));
+        // The answers are where they always are, below the line.
+        QCOMPARE(seen.buttons, (QStringList{"&Yes", "&No", "&New User..."}));
+    }
+}

@@ -191,3 +191,23 @@ TEST_F(GameEndTest, ChangeUserFromTheMenu)
     game.ChangeUser(false);
     EXPECT_EQ(table.log.back(), "RecoverDatabase");
 }
+
+// A game the coach helped with counts like any other but stays out of the top ten, and the
+// game-over dialog is told so; the next game starts unhelped.
+TEST_F(GameEndTest, ACoachedGameStaysOutOfTheTopTen)
+{
+    table.gameOverAnswer = "YES";
+    table.topTenEnters = true;
+    bool toldCoached = false;
+    table.onGameOver = [&] {
+        g.gbUserWonGame = true;
+        toldCoached = g.gbGameCoached;
+    };
+    game.MarkCoached();
+    FinishGame();
+    EXPECT_TRUE(toldCoached);
+    EXPECT_TRUE(table.Has("GameOver"));
+    EXPECT_FALSE(table.Has("TopTenLoad"));
+    EXPECT_FALSE(table.Has("ShowTopTen"));
+    EXPECT_FALSE(game.State().mbCoached);
+}

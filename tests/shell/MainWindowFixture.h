@@ -57,9 +57,14 @@ public:
         CreateGameDatabase(QDir(where).filePath(QStringLiteral("MoxBil.mdb")).toStdString(), GameDatabasePassword());
     }
 
-    // Loads a window over the folder as the program does; Ann is playing.
-    bool open()
+    // Loads a window over the folder as the program does; Ann is playing. A game the last window
+    // kept is forgotten, unless the test means to continue it.
+    bool open(bool keepKeptGames = false)
     {
+        if (!keepKeptGames) {
+            for (const QString& kept : QDir(folder.path()).entryList({QStringLiteral("kept-game-*")}, QDir::Files))
+                QFile::remove(path(kept));
+        }
         g = MGlobal{};
         g.gsAppPath = QDir::toNativeSeparators(folder.path()).toStdString();
         window = std::make_unique<FSevens>(g);

@@ -94,6 +94,8 @@ private slots:
         const QStringList expected{
             "&File",
             "mnuFile0 &New Game Ctrl+N",
+            "mnuSuggest Suggest a &Card H",
+            "mnuPlayMyHand &Play My Hand D",
             "mnuFile1 &Exit Sevens Ctrl+X",
             "-",
             "mnuSendScore &Send Score... Ctrl+S",

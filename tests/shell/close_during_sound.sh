@@ -9,17 +9,6 @@ fresh_db=$2
 here=$(dirname "$0")
 . "$here/xvfb-session.sh"
 
-# find_window TITLE-PATTERN: the first visible window with such a title, within 30 s. A search
-# dies when a window goes away under it (a dialog closing): it is tried again.
-find_window() {
-  local deadline=$(($(now_ms) + 30000)) found
-  while [ "$(now_ms)" -le $deadline ]; do
-    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
-    [ -n "$found" ] && { echo "$found"; return; }
-    sleep 0.05
-  done
-}
-
 for try in 1 2 3; do
   folder=$work/try$try
   mkdir -p "$folder"
@@ -40,17 +29,13 @@ for try in 1 2 3; do
     echo "FAIL try $try: no table window"; failures=$((failures + 1)); kill -KILL $pid; wait $pid; continue
   fi
   # The player dialog must be gone before the main window takes keys.
-  deadline=$(($(now_ms) + 10000))
-  while xdotool search --onlyvisible --name '^MOX BIL! Sevens$' >/dev/null 2>&1; do
-    [ "$(now_ms)" -gt $deadline ] && break
-    sleep 0.05
-  done
+  wait_gone '^MOX BIL! Sevens$'
   # A window opened and closed first (About), as a player would; then sound off plays its sound
   # (0.38 s), and the close comes while it plays, with nothing after it.
   xdotool windowfocus --sync "$main" key ctrl+b
   about=$(find_window '^About')
   [ -n "$about" ] && xdotool windowfocus --sync "$about" key Return
-  while xdotool search --onlyvisible --name '^About' >/dev/null 2>&1; do sleep 0.05; done
+  wait_gone '^About'
   xdotool windowfocus --sync "$main" key F6
   "$here/send_close.py" "$main"
   sent=$(now_ms)

@@ -99,9 +99,13 @@ def window(title):
 
 
 def x_window(title):
-    found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"],
-                           capture_output=True, text=True, timeout=20).stdout.split()
-    return found[0] if found else None
+    """The X window of that title. A search dies when a window goes away under it (a dialog
+    closing), which looks like finding nothing: it is tried again."""
+    def search():
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
+                               capture_output=True, text=True, timeout=20).stdout.split()
+        return found[0] if found else None
+    return poll(search, 20)
 
 
 def keys(title, *names):

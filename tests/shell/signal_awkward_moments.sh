@@ -42,7 +42,7 @@ start() {
 
 # window TITLE: waits for a visible window with exactly that title; prints its id.
 window() {
-  timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -1
+  find_window "^$1\$" 20
 }
 
 # signal_and_wait LIMIT_MS: sends SIGTERM and waits for the end; sets $took and $status.

@@ -32,7 +32,7 @@ run_case() {
   env --default-signal=INT "$folder/sevens" 2>"$folder/stderr" &
   local pid=$!
   local player
-  player=$(timeout 20 xdotool search --sync --onlyvisible --name '^MOX BIL! Sevens$' | head -1)
+  player=$(find_window '^MOX BIL! Sevens$' 20)
   if [ -z "$player" ]; then
     fail "$name: no player window"; kill -KILL $pid; wait $pid 2>/dev/null; return
   fi
@@ -43,15 +43,11 @@ run_case() {
   # The sound starts off, so the deal plays nothing; turning it on (F5) plays the first cue, and
   # the settings saved at the end must say it is on.
   local main
-  main=$(timeout 10 xdotool search --sync --onlyvisible --name '^MOX BIL! SEVENS v' | head -1)
+  main=$(find_window '^MOX BIL! SEVENS v' 10)
   # The table shows before the player dialog has gone; a key sent in between goes to the dialog.
-  local deadline=$(($(now_ms) + 10000))
-  while xdotool search --onlyvisible --name '^MOX BIL! Sevens$' >/dev/null 2>&1; do
-    [ "$(now_ms)" -gt $deadline ] && break
-    sleep 0.05
-  done
+  wait_gone '^MOX BIL! Sevens$'
   xdotool windowfocus --sync "$main" key F5
-  deadline=$(($(now_ms) + 20000))
+  local deadline=$(($(now_ms) + 20000))
   until has_audio_thread $pid; do
     if [ "$(now_ms)" -gt $deadline ] || ! kill -0 $pid 2>/dev/null; then
       fail "$name: no sound started"; kill -KILL $pid; wait $pid 2>/dev/null; return
@@ -61,7 +57,7 @@ run_case() {
 
   if [ -n "$key" ]; then
     xdotool windowfocus --sync "$main" key "$key"
-    if [ -z "$(timeout 20 xdotool search --sync --onlyvisible --name "^$dialog\$" | head -1)" ]; then
+    if [ -z "$(find_window "^$dialog\$" 20)" ]; then
       fail "$name: no window \"$dialog\""; kill -KILL $pid; wait $pid 2>/dev/null; return
     fi
   fi

@@ -56,7 +56,7 @@ run_case() {
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=$pipe env --default-signal=INT "$folder/sevens" 2>"$folder/stderr" &
   local pid=$!
   local player
-  player=$(timeout 20 xdotool search --sync --onlyvisible --name '^MOX BIL! Sevens$' | head -1)
+  player=$(find_window '^MOX BIL! Sevens$' 20)
   if [ -z "$player" ]; then
     fail "$name: no player window"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
   fi
@@ -64,19 +64,16 @@ run_case() {
   xdotool windowfocus --sync "$player" type --delay 20 Sig
   xdotool windowfocus --sync "$player" key Return
   local main
-  main=$(timeout 10 xdotool search --sync --onlyvisible --name '^MOX BIL! SEVENS v' | head -1)
+  main=$(find_window '^MOX BIL! SEVENS v' 10)
   if [ -z "$main" ]; then
     fail "$name: no main window"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
   fi
   # The table shows before the player dialog, and keys sent to it while the dialog is open are
   # lost: they go once the dialog has gone.
-  local deadline=$(($(now_ms) + 20000))
-  while xdotool search --onlyvisible --name '^MOX BIL! Sevens$' >/dev/null; do
-    if [ "$(now_ms)" -gt $deadline ]; then
-      fail "$name: the player dialog stays"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
-    fi
-    sleep 0.05
-  done
+  wait_gone '^MOX BIL! Sevens$' 20
+  if [ -n "$(find_window '^MOX BIL! Sevens$' 0)" ]; then
+    fail "$name: the player dialog stays"; kill -KILL $pid; wait $pid 2>/dev/null; end_reader; return
+  fi
 
   # The deal has played its cues into the device; Ctrl+A plays one more, and F9 must then open
   # the statistics.

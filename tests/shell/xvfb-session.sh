@@ -23,3 +23,27 @@ fail() {
   echo "FAIL $1"
   failures=$((failures + 1))
 }
+
+# A search with xdotool dies when a window goes away under it (a dialog closing), which looks just
+# like finding nothing. These two try again.
+
+# find_window TITLE-PATTERN [SECONDS]: the first visible window with such a title, or nothing
+# once SECONDS (30) have passed.
+find_window() {
+  local deadline=$(($(now_ms) + ${2:-30} * 1000)) found
+  while [ "$(now_ms)" -le $deadline ]; do
+    found=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)
+    [ -n "$found" ] && { echo "$found"; return; }
+    sleep 0.05
+  done
+}
+
+# wait_gone TITLE-PATTERN [SECONDS]: returns once two searches in a row find no such window, or
+# after SECONDS (10).
+wait_gone() {
+  local deadline=$(($(now_ms) + ${2:-10} * 1000)) misses=0
+  while [ $misses -lt 2 ] && [ "$(now_ms)" -le $deadline ]; do
+    if xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; then misses=0; else misses=$((misses + 1)); fi
+    sleep 0.05
+  done
+}
