@@ -93,10 +93,12 @@ fuzz: fuzz-build
 # Hands per second, the database, and the Expert's strength against three Hard opponents over
 # EXPERT_HANDS hands (hands won and net dollars a hand with their standard errors, and the time a
 # choice takes), then the time of the coach's suggestion (median and 95th percentile, one core).
-# `make bench-expert` measures the Expert over many more hands, against three Hard and three Easy
-# opponents, one process a core.
+# `make bench-expert` prints the Expert's ladder (bench/expert-ladder): over EXPERT_LONG_HANDS
+# hands against three Easy, three Medium and three Hard opponents, and EXPERT_TOP_HANDS against
+# three Expert, beside Hard in the same seat on the same deals.
 EXPERT_HANDS ?= 2000
 EXPERT_LONG_HANDS ?= 20000
+EXPERT_TOP_HANDS ?= 2000
 bench: build
 	@$(BUILD)/bench/sevens_bench
 	@$(BUILD)/bench/sevens_data_bench
@@ -104,17 +106,7 @@ bench: build
 	@$(BUILD)/bench/sevens_coach_bench 300 1
 
 bench-expert: build
-	@for opponents in 2 0; do \
-	  for part in 1 2; do \
-	    $(BUILD)/bench/sevens_expert_strength $$(( $(EXPERT_LONG_HANDS) / 2 )) 3 $$opponents $$part \
-	      > $(BUILD)/expert-$$opponents-$$part.txt & \
-	  done; wait; \
-	  grep -h '^level' $(BUILD)/expert-$$opponents-*.txt; \
-	  grep -h '^raw' $(BUILD)/expert-$$opponents-*.txt | awk -v o=$$opponents \
-	    '{ n += $$2; w += $$3; m += $$4; q += $$5 } END { p = w / n; a = m / n; \
-	       printf "together vs 3x level %d: %d hands, won %.2f%% (SE %.2f), net %+.3f $$/hand (SE %.3f)\n", \
-	       o, n, 100 * p, 100 * sqrt(p * (1 - p) / n), a, sqrt((q / n - a * a) / n) }'; \
-	done
+	@bench/expert-ladder $(BUILD) $(EXPERT_LONG_HANDS) $(EXPERT_TOP_HANDS)
 
 clean:
 	@rm -rf $(BUILD) $(PACKAGE_BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

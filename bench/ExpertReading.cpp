@@ -20,7 +20,7 @@ namespace {
 
 class Reader final : public TableObserver {
 public:
-    explicit Reader(int deals) : mDeals(deals) {}
+    Reader(int deals, std::int16_t opponentsLevel) : mDeals(deals), mLevel(opponentsLevel) {}
 
     void OnPlay(const SevensGame&, SeatIndex, CardIndex) override {}
     void OnHandSettled(const SevensGame&) override { ++hands; }
@@ -31,7 +31,7 @@ public:
         if (!s.mbSevenHeartsPlayed || s.mvUserPlayable.size() < 2) {
             return;
         }
-        const HandRecord record = s.RecordFor(kUserSeat);
+        const HandRecord record = s.RecordFor(kUserSeat, TableLevels(mLevel));
         const auto deals = ExpertDeals(s.miHeld[kUserSeat], record, mDeals);
         for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
             if (seat == kUserSeat) {
@@ -61,6 +61,7 @@ public:
 
 private:
     int mDeals;
+    std::int16_t mLevel;
 };
 
 } // namespace
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
     if (!ReadExpertSettings(argc, argv, 5, ExpertSettings())) {
         return 2;
     }
-    Reader reader(deals);
+    Reader reader(deals, opponentsLevel);
     HeadlessGame headless(2, opponentsLevel, seed, &reader);
     while (reader.hands < wanted) {
         headless.PlayGames(1);

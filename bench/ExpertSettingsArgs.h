@@ -22,12 +22,16 @@ inline constexpr ExpertSetting kExpertSettings[] = {
     {"share", [](ExpertTuning& t, double v) { t.readings[0].share = v; }},
     {"loose", [](ExpertTuning& t, double v) { t.readings[1].otherwise = v; }},
     {"looseshare", [](ExpertTuning& t, double v) { t.readings[1].share = v; }},
+    {"levels", [](ExpertTuning& t, double v) { t.useLevels = static_cast<int>(v); }},
+    {"known", [](ExpertTuning& t, double v) { t.knownOtherwise = v; }},
     {"anyshare", [](ExpertTuning& t, double v) { t.readings[2].share = v; }},
     {"bonus", [](ExpertTuning& t, double v) { t.winBonus = static_cast<int>(v); }},
     {"walks", [](ExpertTuning& t, double v) { t.walks = static_cast<int>(v); }},
     {"search", [](ExpertTuning& t, double v) { t.search = static_cast<int>(v); }},
     {"explore", [](ExpertTuning& t, double v) { t.explore = v; }},
     {"rootall", [](ExpertTuning& t, double v) { t.rootAll = static_cast<int>(v); }},
+    {"followhard", [](ExpertTuning& t, double v) { t.followHard = static_cast<int>(v); }},
+    {"hardmargin", [](ExpertTuning& t, double v) { t.hardMargin = v; }},
     {"perdeal", [](ExpertTuning& t, double v) { t.playsPerDeal = static_cast<int>(v); }},
 };
 

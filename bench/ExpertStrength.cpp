@@ -1,6 +1,6 @@
 // How strong a level plays from the user's seat against three computer seats of another level:
 // hands won, net dollars per hand with their standard errors, and the time it takes to choose a
-// card when there is more than one to choose from.
+// card when there is more than one to choose from (on the clock, and in processor time).
 //
 //   sevens_expert_strength [hands] [user level] [opponents' level] [seed] [setting=value]...
 //
@@ -17,11 +17,21 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The processor time this thread has used: on a machine shared with other work, the time a choice
+// would take on a core of its own, where the clock on the wall counts the waits as well.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 class Tally final : public TableObserver {
 public:
@@ -29,6 +39,7 @@ public:
     {
         if (seat == kUserSeat && mChoosing) {
             thinkMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - mStart).count());
+            thinkCpuMs.push_back(ThreadCpuMs() - mCpuStart);
         }
         mChoosing = false;
     }
@@ -51,6 +62,7 @@ public:
         const GameState& s = game.State();
         mChoosing = s.mbSevenHeartsPlayed && s.mvUserPlayable.size() >= 2;
         mStart = Clock::now();
+        mCpuStart = ThreadCpuMs();
     }
 
     long hands = 0;
@@ -58,12 +70,14 @@ public:
     double money = 0;
     double moneySquares = 0;
     std::vector<double> thinkMs;
+    std::vector<double> thinkCpuMs;
     std::FILE* perHand = nullptr;
 
 private:
     double mMoneyBefore = SevensGame::kStartMoney;
     bool mChoosing = false;
     Clock::time_point mStart;
+    double mCpuStart = 0;
 };
 
 double Percentile(std::vector<double> values, double p)
@@ -92,6 +106,10 @@ int main(int argc, char** argv)
     Tally tally;
     if (const char* path = std::getenv("EXPERT_PER_HAND")) {
         tally.perHand = std::fopen(path, "w");
+        // A line at a time, so a long run can be read as it goes.
+        if (tally.perHand) {
+            std::setvbuf(tally.perHand, nullptr, _IOLBF, 0);
+        }
     }
     HeadlessGame headless(userLevel, opponentsLevel, seed, &tally);
     while (tally.hands < wanted) {
@@ -102,10 +120,10 @@ int main(int argc, char** argv)
     const double mean = tally.money / n;
     const double variance = std::max(0.0, tally.moneySquares / n - mean * mean);
     std::printf("level %d vs 3x level %d: %ld hands, won %.2f%% (SE %.2f), net %+.3f $/hand (SE %.3f), "
-                "think median %.2f ms, p95 %.2f ms over %zu choices\n",
+                "think median %.2f ms, p95 %.2f ms (processor time p95 %.2f ms) over %zu choices\n",
                 userLevel, opponentsLevel, tally.hands, 100 * winRate, 100 * std::sqrt(winRate * (1 - winRate) / n),
                 mean, std::sqrt(variance / n), Percentile(tally.thinkMs, 0.5), Percentile(tally.thinkMs, 0.95),
-                tally.thinkMs.size());
+                Percentile(tally.thinkCpuMs, 0.95), tally.thinkMs.size());
     std::printf("raw %ld %ld %.0f %.0f\n", tally.hands, tally.won, tally.money, tally.moneySquares);
     if (tally.perHand) {
         std::fclose(tally.perHand);

@@ -24,8 +24,12 @@ struct GameState {
     // Every turn of this hand as the whole table saw it: the seat and its card, or that it paid.
     std::vector<TurnRecord> mvTurns;
 
-    // The record of this hand for the seat that is choosing.
-    HandRecord RecordFor(SeatIndex seat) const { return HandRecord{mvTurns.data(), mvTurns.size(), seat}; }
+    // The record of this hand for the seat that is choosing, with the seats' levels as the table
+    // shows them.
+    HandRecord RecordFor(SeatIndex seat, const SeatLevels& levels = kUnknownLevels) const
+    {
+        return HandRecord{mvTurns.data(), mvTurns.size(), seat, levels};
+    }
 
     bool mbSevenHeartsPlayed = false;
     bool mbHandOver = false;

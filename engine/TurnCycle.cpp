@@ -61,7 +61,7 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
             return;
         }
         // The choice is always one of the candidates, which come from the seat's own cards.
-        const HandRecord record = m.RecordFor(seat);
+        const HandRecord record = m.RecordFor(seat, TableLevels(g.giSkillLevel));
         const CardIndex card = ChooseCard(g.giSkillLevel, held, candidates, &record);
         if (IsCard(card) && ((held >> card) & 1)) {
             play(card);

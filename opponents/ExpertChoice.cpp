@@ -7,6 +7,7 @@
 #include "opponents/HandSimulation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <optional>
 #include <vector>
@@ -42,10 +43,13 @@ struct Knowledge {
     int pot = kAnte * kSeats;
     std::array<SeenPlay, kCardCount> plays{};
     int playCount = 0;
+    SeatLevels levels = kUnknownLevels;
 };
 
 Knowledge Read(const HandRecord &record, SeatIndex me) {
     Knowledge k;
+    if (gTuning.useLevels)
+        k.levels = record.levels;
     for (std::size_t i = 0; i < record.count; ++i) {
         const TurnRecord &turn = record.turns[i];
         const auto seat = static_cast<std::size_t>(turn.seat & 3);
@@ -69,15 +73,30 @@ Knowledge Read(const HandRecord &record, SeatIndex me) {
     return k;
 }
 
-// How likely a seat's play was if it held `held` then, under each reading of how it chooses.
+// How likely a seat's play was if it held `held` then, under each reading of how it chooses. A
+// seat whose level the table shows is read as that level chooses, the same under every reading:
+// an Easy seat picks any entry of its two lists; a Medium or Hard seat one of its ties, but for
+// a small share of its choices, so a deal that does not explain a play is unlikely, not ruled out.
+// A seat of unknown level, or an Expert, whose choices follow no simple rule, is read under
+// every reading.
 using PlayLikelihood = std::array<double, kReadings>;
 
-PlayLikelihood LikelihoodOf(const SeenPlay &play, Cards held) {
+PlayLikelihood LikelihoodOf(const SeenPlay &play, Cards held, std::int16_t level) {
     PlayLikelihood l;
     l.fill(1);
     const int choices = CountCards(held & play.playable);
     if (choices <= 1)
         return l;
+    if (level == 0) {
+        l.fill((IsSeven(play.card) ? 2.0 : 1.0) / EasyEntries(held, play.down));
+        return l;
+    }
+    if (level == 1 || level == 2) {
+        const HardTies ties = FindSpanTies(held, play.down, level == 2);
+        const double otherwise = std::clamp(gTuning.knownOtherwise, 1e-9, 1.0);
+        l.fill(otherwise / choices + (1 - otherwise) * static_cast<double>(ties.Count(play.card)) / ties.count);
+        return l;
+    }
     const HardTies ties = FindHardTies(held, play.down);
     const double hard = static_cast<double>(ties.Count(play.card)) / ties.count;
     for (std::size_t r = 0; r < kReadings; ++r) {
@@ -108,7 +127,7 @@ class DealWalk {
             seat.fill(1);
         for (int i = 0; i < k.playCount; ++i) {
             const SeenPlay &play = k.plays[static_cast<std::size_t>(i)];
-            const PlayLikelihood l = LikelihoodOf(play, hands_[static_cast<std::size_t>(play.seat)] | play.laidSince);
+            const PlayLikelihood l = LikelihoodOf(play, hands_[static_cast<std::size_t>(play.seat)] | play.laidSince, k.levels[static_cast<std::size_t>(play.seat)]);
             plays_[static_cast<std::size_t>(i)] = l;
             for (std::size_t r = 0; r < kReadings; ++r)
                 seats[static_cast<std::size_t>(play.seat)][r] *= l[r];
@@ -147,7 +166,7 @@ class DealWalk {
             const Cards held = (play.seat == a ? newA : newB) | play.laidSince;
             PlayLikelihood l = plays_[static_cast<std::size_t>(i)];
             if (suits & play.playable & (held | x | y)) {
-                l = LikelihoodOf(play, held);
+                l = LikelihoodOf(play, held, k_->levels[static_cast<std::size_t>(play.seat)]);
                 changes_[static_cast<std::size_t>(changed++)] = Change{i, l};
             }
             PlayLikelihood &seat = play.seat == a ? seatA : seatB;
@@ -326,15 +345,28 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
     for (Cards rest = legal; rest && moveCount < 8; rest &= rest - 1)
         moves[static_cast<std::size_t>(moveCount++)] = std::countr_zero(rest);
     std::array<long, 8> total{};
+    // Hard's card (the first of its ties), and how far each card led it on the same deals.
+    const CardIndex hardCard = FindHardTies(mine, k.down).cards[0];
+    int hard = 0;
+    while (moves[static_cast<std::size_t>(hard)] != hardCard)
+        ++hard;
+    std::array<double, 8> leads{};
+    std::array<double, 8> leadSquares{};
+    int passes = 0;
 
     // On every deal, every card is played out.
     const HandValue value{me, k.pot, gTuning.winBonus};
+    // The others play out as their levels choose, and the Expert's own later cards as Hard's.
+    SeatLevels levels = k.levels;
+    levels[static_cast<std::size_t>(me)] = 2;
     const bool searching = gTuning.search != 0;
     const int perDeal = std::max(1, gTuning.playsPerDeal);
     const int deals = std::max(1, searching ? gTuning.playouts / (perDeal * (gTuning.rootAll ? moveCount : 1)) : gTuning.playouts / moveCount);
     std::optional<SearchTree> tree;
     if (searching)
-        tree.emplace(value, gTuning.search == 2, gTuning.explore);
+        tree.emplace(value, gTuning.search == 2, gTuning.explore, levels);
+    if (tree)
+        tree->FollowHardFirst(gTuning.followHard);
     DealSource source(k, me, mine, deals, random);
     for (int d = 0; d < deals; ++d) {
         const std::array<Cards, kSeats> hands = source.Next();
@@ -346,10 +378,17 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
                 // Every card meets the same deal and the same chances.
                 for (int r = 0; r < perDeal; ++r) {
                     const std::uint64_t playoutSeed = random.Next();
+                    std::array<int, 8> results{};
                     for (int m = 0; m < moveCount; ++m) {
                         Random playout(playoutSeed);
-                        tree->Iterate(p, moves[static_cast<std::size_t>(m)], playout);
+                        results[static_cast<std::size_t>(m)] = tree->Iterate(p, moves[static_cast<std::size_t>(m)], playout);
                     }
+                    for (int m = 0; m < moveCount; ++m) {
+                        const double lead = static_cast<double>(results[static_cast<std::size_t>(m)] - results[static_cast<std::size_t>(hard)]);
+                        leads[static_cast<std::size_t>(m)] += lead;
+                        leadSquares[static_cast<std::size_t>(m)] += lead * lead;
+                    }
+                    ++passes;
                 }
             } else {
                 for (int r = 0; r < perDeal; ++r)
@@ -367,8 +406,20 @@ CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, 
             Random playout(playoutSeed);
             total[static_cast<std::size_t>(m)] += p.hands[static_cast<std::size_t>(me)] == 0
                                                       ? value.Settle(p, me)
-                                                      : PlayOut(p, NextSeat(me), value, playout);
+                                                      : PlayOut(p, NextSeat(me), value, levels, playout);
         }
+    }
+    if (tree && gTuning.rootAll && gTuning.hardMargin > 0 && passes > 1) {
+        // Between cards that do about as well, the playouts' chance decides; a card is laid
+        // instead of Hard's only when it did better on the same deals by a clear margin.
+        const CardIndex best = tree->Best(true);
+        int b = 0;
+        while (moves[static_cast<std::size_t>(b)] != best)
+            ++b;
+        const double n = passes;
+        const double mean = leads[static_cast<std::size_t>(b)] / n;
+        const double se = std::sqrt(std::max(0.0, leadSquares[static_cast<std::size_t>(b)] / n - mean * mean) / n);
+        return mean > gTuning.hardMargin * se ? best : moves[static_cast<std::size_t>(hard)];
     }
     if (tree)
         return tree->Best(gTuning.rootAll != 0);

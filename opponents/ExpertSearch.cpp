@@ -30,7 +30,7 @@ int HandValue::Settle(const Position &p, SeatIndex winner) const {
     return pot + kPayment * (p.othersPayments + othersLeft) + winBonus;
 }
 
-int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random) {
+int PlayOut(Position p, SeatIndex next, const HandValue &value, const SeatLevels &levels, Random &random) {
     for (SeatIndex seat = next;; seat = NextSeat(seat)) {
         Cards &hand = p.hands[static_cast<std::size_t>(seat)];
         if (!(hand & Playable(p.down))) {
@@ -38,7 +38,7 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random) 
             p.othersPayments += seat != value.me;
             continue;
         }
-        const CardIndex card = HardCard(hand, p.down, random);
+        const CardIndex card = LevelCard(levels[static_cast<std::size_t>(seat)], hand, p.down, random);
         hand &= ~Bit(card);
         p.down |= Bit(card);
         if (hand == 0)
@@ -46,15 +46,16 @@ int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random) 
     }
 }
 
-SearchTree::SearchTree(const HandValue &value, bool ownChoicesOnly, double explore)
-    : value_(value), ownChoicesOnly_(ownChoicesOnly), explore_(explore),
+SearchTree::SearchTree(const HandValue &value, bool ownChoicesOnly, double explore, const SeatLevels &levels)
+    : value_(value), levels_(levels), ownChoicesOnly_(ownChoicesOnly), explore_(explore),
       // Rewards near 0 to 1 for the exploration bonus: a hand won is worth about 1.
       scale_(value.winBonus > 0 ? value.winBonus : 100) {
+    levels_[static_cast<std::size_t>(value.me)] = 2;
     nodes_.reserve(4096);
     nodes_.push_back(Node{});
 }
 
-void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
+int SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
     const SeatIndex me = value_.me;
     Cards &mine = p.hands[static_cast<std::size_t>(me)];
     std::array<int, kCardCount> path{};
@@ -63,7 +64,18 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
     bool expanded = false;
     int result = 0;
     for (;;) {
-        const int chosen = Choose(node, mine & Playable(p.down), node == 0 ? rootCard : -1, expanded, random);
+        Cards legal = mine & Playable(p.down);
+        // A point of choice passed only a few times follows Hard's choice, as the playouts do,
+        // rather than a card at random: with many ways the others' turns can go, most points are
+        // passed once or twice.
+        if (node != 0 && nodes_[static_cast<std::size_t>(node)].visits++ < followHard_) {
+            const HardTies ties = FindHardTies(mine, p.down);
+            Cards hard = 0;
+            for (int i = 0; i < ties.count; ++i)
+                hard |= Bit(ties.cards[static_cast<std::size_t>(i)]);
+            legal &= hard;
+        }
+        const int chosen = Choose(node, legal, node == 0 ? rootCard : -1, expanded, random);
         path[static_cast<std::size_t>(length++)] = chosen;
         const Cards bit = Bit(static_cast<CardIndex>(nodes_[static_cast<std::size_t>(chosen)].key));
         mine &= ~bit;
@@ -73,7 +85,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
             break;
         }
         if (expanded) {
-            result = PlayOut(p, NextSeat(me), value_, random);
+            result = PlayOut(p, NextSeat(me), value_, levels_, random);
             break;
         }
         // The others' turns and the Expert's forced ones, up to its next choice.
@@ -90,7 +102,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
                 turns = Mix(turns, static_cast<std::uint64_t>(seat) * 64 + 63);
                 continue;
             }
-            const CardIndex card = seat == me ? std::countr_zero(playable) : HardCard(hand, p.down, random);
+            const CardIndex card = seat == me ? std::countr_zero(playable) : LevelCard(levels_[static_cast<std::size_t>(seat)], hand, p.down, random);
             hand &= ~Bit(card);
             p.down |= Bit(card);
             turns = Mix(turns, static_cast<std::uint64_t>(seat) * 64 + static_cast<std::uint64_t>(card));
@@ -109,6 +121,7 @@ void SearchTree::Iterate(Position p, CardIndex rootCard, Random &random) {
         ++n.visits;
         n.total += reward;
     }
+    return result;
 }
 
 // The card to lay at `node` among the `legal` ones: `forced` when it is a card, else a card not

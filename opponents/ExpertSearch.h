@@ -3,14 +3,16 @@
 // grown one deal of the unseen cards at a time. Each pass follows one deal: at its own choices
 // the Expert takes the card with the best record so far, with a bonus for cards tried less often
 // among those this deal lets it lay (UCB1 over the times each card could be laid); the others
-// lay what Hard would lay in that deal. A card not tried yet at a point is tried, and the rest of
-// the hand is played out with every seat choosing as Hard does. The Expert's later choices thus
+// lay what their level would lay in that deal (Hard's card for a seat of unknown level). A card
+// not tried yet at a point is tried, and the rest of the hand is played out with every other seat
+// choosing as its level does and the Expert as Hard does. The Expert's later choices thus
 // learn from the deals that pass the same way, instead of following Hard's.
 //
 // Under each card the tree keeps a separate point of choice for each way the others' turns went
 // until the Expert chooses again, as the Expert would tell them apart at the table; or one point
 // for them all, when it follows only its own choices.
 
+#include "opponents/HandRecord.h"
 #include "opponents/HandSimulation.h"
 
 #include <array>
@@ -39,17 +41,26 @@ struct HandValue {
     int Settle(const Position &p, SeatIndex winner) const;
 };
 
-// Plays the hand to its end from `next`'s turn, every seat choosing as Hard does.
-int PlayOut(Position p, SeatIndex next, const HandValue &value, Random &random);
+// Every seat choosing as Hard does.
+inline constexpr SeatLevels kHardLevels{2, 2, 2, 2};
+
+// Plays the hand to its end from `next`'s turn, each seat choosing as its level in `levels` does
+// (LevelCard).
+int PlayOut(Position p, SeatIndex next, const HandValue &value, const SeatLevels &levels, Random &random);
 
 class SearchTree {
   public:
-    // For the seat of `value`, whose turn it is, with at least one card it can lay.
-    SearchTree(const HandValue &value, bool ownChoicesOnly, double explore);
+    // For the seat of `value`, whose turn it is, with at least one card it can lay; the other
+    // seats choose as their `levels` do, every one as Hard unless told.
+    SearchTree(const HandValue &value, bool ownChoicesOnly, double explore, const SeatLevels &levels = kHardLevels);
+
+    // Points of choice below the root follow Hard's card for their first `visits` passes.
+    void FollowHardFirst(int visits) { followHard_ = visits; }
 
     // One pass down the tree with one deal (`p`, the table as it is now), then a playout, and
-    // the result carried back up. At the root the card is `rootCard` when it is a card.
-    void Iterate(Position p, CardIndex rootCard, Random &random);
+    // the result carried back up, and returned. At the root the card is `rootCard` when it is a
+    // card.
+    int Iterate(Position p, CardIndex rootCard, Random &random);
 
     // The root's card tried most often, the better total between two tried as often; or the
     // best total, when every card was tried on every deal.
@@ -80,9 +91,11 @@ class SearchTree {
     std::vector<Slot> table_; // the points of choice, by card and run of turns
     int used_ = 0;
     HandValue value_;
+    SeatLevels levels_; // the Expert's own is Hard's, for its playouts
     bool ownChoicesOnly_;
     double explore_;
     double scale_;
+    int followHard_ = 0;
 };
 
 } // namespace handsim

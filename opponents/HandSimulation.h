@@ -115,10 +115,11 @@ struct HardTies {
     }
 };
 
-// The Hard choice for a seat holding `hand` with `down` on the table, at least one card legal:
-// the candidates whose own cards reach farthest behind them; when none reaches any, those
-// farthest from their Seven. A single candidate (not a Seven, which stands twice) needs no score.
-inline HardTies FindHardTies(Cards hand, Cards down) {
+// The candidates of a Medium or Hard seat holding `hand` with `down` on the table, at least one
+// card legal, that share the best score: those whose own cards reach farthest behind them. When
+// none reaches any, every candidate ties for Medium; Hard (`byRankWhenNone`) keeps those farthest
+// from their Seven. A single candidate (not a Seven, which stands twice) needs no score.
+inline HardTies FindSpanTies(Cards hand, Cards down, bool byRankWhenNone) {
     const Cards low = hand & BelowRuns(down);
     const Cards high = hand & AboveRuns(down);
     const Cards sevens = hand & kSevens;
@@ -146,7 +147,7 @@ inline HardTies FindHardTies(Cards hand, Cards down) {
         ties.count = 1;
         return ties;
     }
-    if (best == 0) {
+    if (best == 0 && byRankWhenNone) {
         for (int i = 0; i < n; ++i) {
             const int fromSeven = CardRank(cards[i]) - 6;
             scores[i] = fromSeven < 0 ? -fromSeven : fromSeven;
@@ -160,6 +161,28 @@ inline HardTies FindHardTies(Cards hand, Cards down) {
     return ties;
 }
 
+inline HardTies FindHardTies(Cards hand, Cards down) { return FindSpanTies(hand, down, true); }
+
+// How many entries the engine's two lists give a seat: each legal card once, a held Seven twice.
+// An Easy seat picks any entry, so a Seven is twice as likely as another card.
+inline int EasyEntries(Cards hand, Cards down) {
+    const Cards playable = hand & Playable(down);
+    return CountCards(playable) + CountCards(playable & kSevens);
+}
+
+inline CardIndex EasyCard(Cards hand, Cards down, Random &random) {
+    const Cards playable = hand & Playable(down);
+    const int cards = CountCards(playable);
+    const int pick = static_cast<int>(random.Below(static_cast<std::uint32_t>(cards + CountCards(playable & kSevens))));
+    // The entries past the cards are the Sevens' second ones.
+    return pick < cards ? NthCard(playable, pick) : NthCard(playable & kSevens, pick - cards);
+}
+
+inline CardIndex MediumCard(Cards hand, Cards down, Random &random) {
+    const HardTies ties = FindSpanTies(hand, down, false);
+    return ties.count == 1 ? ties.cards[0] : ties.cards[random.Below(static_cast<std::uint32_t>(ties.count))];
+}
+
 inline CardIndex HardCard(Cards hand, Cards down, Random &random) {
     // Most turns late in a hand offer one card, which needs no score unless it is a Seven.
     const Cards playable = hand & Playable(down);
@@ -167,6 +190,22 @@ inline CardIndex HardCard(Cards hand, Cards down, Random &random) {
         return std::countr_zero(playable);
     const HardTies ties = FindHardTies(hand, down);
     return ties.count == 1 ? ties.cards[0] : ties.cards[random.Below(static_cast<std::uint32_t>(ties.count))];
+}
+
+// A seat's card as its level chooses: 0 Easy, 1 Medium, anything else as Hard (the Expert and a
+// person are played out as Hard plays, the nearest way of choosing that costs as little).
+inline CardIndex LevelCard(std::int16_t level, Cards hand, Cards down, Random &random) {
+    const Cards playable = hand & Playable(down);
+    if (!(playable & (playable - 1)) && !(playable & kSevens))
+        return std::countr_zero(playable);
+    switch (level) {
+    case 0:
+        return EasyCard(hand, down, random);
+    case 1:
+        return MediumCard(hand, down, random);
+    default:
+        return HardCard(hand, down, random);
+    }
 }
 
 } // namespace handsim

@@ -131,7 +131,7 @@ void HeadlessGame::TakeUserTurn()
     if (s.mbSevenHeartsPlayed) {
         PlayCandidates candidates;
         BuildCandidateLists(s.miHeld[kUserSeat], s.mPlayed, candidates);
-        const HandRecord record = s.RecordFor(kUserSeat);
+        const HandRecord record = s.RecordFor(kUserSeat, TableLevels(mGlobals.giSkillLevel));
         card = ChooseCard(mSkillLevel, s.miHeld[kUserSeat], candidates, &record);
     }
     // Click the middle of the card's visible strip, as a player would.

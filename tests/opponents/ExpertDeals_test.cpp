@@ -84,3 +84,30 @@ TEST(ExpertDealsTest, ReadWhereAChoiceSaysTheCardsBehindItAre)
     EXPECT_GT(kings[kLeftSeat] / n, 0.4);
     EXPECT_GT(kings[kLeftSeat], 1.3 * std::max(kings[kTopSeat], kings[kRightSeat]));
 }
+
+// The same play read with the left seat's level known, as the table shows it. An Easy seat lays
+// any of its cards at random, so its Eight says nothing of the King: the left seat holds it about
+// as often as a blind deal gives it (12 of the 38 unseen cards). A Hard or Medium seat's Eight
+// says as much as it does for a seat of unknown level, read mostly as choosing like Hard.
+TEST(ExpertDealsTest, ReadAChoiceAsTheSeatsLevelMakesIt)
+{
+    const TurnRecord turns[] = {{kUserSeat, kSevenOfHearts}, {kLeftSeat, kEightOfHearts}};
+    const struct {
+        std::int16_t level;
+        double atLeast;
+        double atMost;
+    } cases[] = {{kUnknownLevel, 0.4, 0.8}, {0, 0.25, 0.38}, {1, 0.4, 0.8}, {2, 0.4, 0.8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "left seat's level " << c.level);
+        HandRecord record{turns, 2, kUserSeat};
+        record.levels[kLeftSeat] = c.level;
+        const auto deals = ExpertDeals(UserClubs(), record, 2000);
+        int kings = 0;
+        for (const auto& deal : deals) {
+            kings += (deal[kLeftSeat] & Bit(kKingOfHearts)) != 0;
+        }
+        const double share = kings / static_cast<double>(deals.size());
+        EXPECT_GE(share, c.atLeast);
+        EXPECT_LE(share, c.atMost);
+    }
+}
