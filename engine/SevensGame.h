@@ -90,6 +90,8 @@ public:
 
     GameState& State() { return m; }
     const GameState& State() const { return m; }
+    // The level the three computer seats play at, which the table shows.
+    std::int16_t ComputerLevel() const { return g.giSkillLevel; }
     std::uint64_t DealGeneration() const { return mDealGeneration; }
 
     // The caption for the hand miHandNo: title + " - Level 1" + " (1st Hand)" .. " (4th Hand)".

@@ -16,14 +16,15 @@ namespace {
 
 bool Cancelled(const std::atomic<bool> *cancel) { return cancel && cancel->load(std::memory_order_relaxed); }
 
-// Plays the hand out from `next`'s turn, every seat laying what Hard would; the seat that empties
-// its hand first.
-SeatIndex FirstOut(std::array<Cards, kSeatCount> hands, Cards down, SeatIndex next, Random &random) {
+// Plays the hand out from `next`'s turn, every seat laying what its level would (a seat of unknown
+// level, the user's own among them, as Hard); the seat that empties its hand first.
+SeatIndex FirstOut(std::array<Cards, kSeatCount> hands, Cards down, SeatIndex next, const SeatLevels &levels,
+                   Random &random) {
     for (SeatIndex seat = next;; seat = static_cast<SeatIndex>((seat + 1) & 3)) {
         Cards &hand = hands[static_cast<std::size_t>(seat)];
         if (!(hand & Playable(down)))
             continue; // pays the pot
-        const CardIndex card = HardCard(hand, down, random);
+        const CardIndex card = LevelCard(levels[static_cast<std::size_t>(seat)], hand, down, random);
         hand &= ~Bit(card);
         down |= Bit(card);
         if (hand == 0)
@@ -84,7 +85,7 @@ ExpertAdvice AdviseCard(std::uint64_t heldCards, const PlayCandidates &candidate
             after[static_cast<std::size_t>(me)] = mine & ~Bit(card);
             Random playout(playoutSeed);
             won[c] += after[static_cast<std::size_t>(me)] == 0 ||
-                      FirstOut(after, down | Bit(card), static_cast<SeatIndex>((me + 1) & 3), playout) == me;
+                      FirstOut(after, down | Bit(card), static_cast<SeatIndex>((me + 1) & 3), record.levels, playout) == me;
         }
         ++played;
     }
