@@ -38,12 +38,7 @@ ExpertAdvice AdviseCard(std::uint64_t heldCards, const PlayCandidates &candidate
                         int deals, const std::atomic<bool> *cancel) {
     ExpertAdvice advice;
     const Cards mine = heldCards & kAllCards;
-    Cards legal = 0;
-    for (std::size_t i = 0; i < candidates.nLowCount; ++i)
-        legal |= Bit(candidates.low[i] & 63);
-    for (std::size_t i = 0; i < candidates.nHighCount; ++i)
-        legal |= Bit(candidates.high[i] & 63);
-    legal &= mine;
+    const Cards legal = LegalCandidates(heldCards, candidates);
     if (!legal)
         return advice;
 

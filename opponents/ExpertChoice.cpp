@@ -324,14 +324,18 @@ Random MoveRandom(Cards mine, const HandRecord &record) {
 ExpertTuning &ExpertSettings() { return gTuning; }
 void SetExpertSeed(std::uint64_t seed) { gExpertSeed = seed; }
 
-CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, const HandRecord &record) {
-    const Cards mine = heldCards & kAllCards;
+std::uint64_t LegalCandidates(std::uint64_t heldCards, const PlayCandidates &candidates) {
     Cards legal = 0;
     for (std::size_t i = 0; i < candidates.nLowCount; ++i)
         legal |= Bit(candidates.low[i] & 63);
     for (std::size_t i = 0; i < candidates.nHighCount; ++i)
         legal |= Bit(candidates.high[i] & 63);
-    legal &= mine;
+    return legal & heldCards & kAllCards;
+}
+
+CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, const HandRecord &record) {
+    const Cards mine = heldCards & kAllCards;
+    const Cards legal = LegalCandidates(heldCards, candidates);
     if (CountCards(legal) <= 1)
         return legal ? std::countr_zero(legal) : (candidates.nLowCount ? candidates.low[0] : candidates.high[0]);
 

@@ -82,6 +82,9 @@ struct ExpertTuning {
 ExpertTuning &ExpertSettings();
 void SetExpertSeed(std::uint64_t seed);
 
+// The candidates the seat holding `heldCards` can lay, one bit a card index.
+std::uint64_t LegalCandidates(std::uint64_t heldCards, const PlayCandidates &candidates);
+
 // The Expert's card among the candidates (at least one), for the seat of `record`, which holds
 // `heldCards`; the record's levels say how each other seat chooses, as far as the table shows.
 CardIndex ExpertCard(std::uint64_t heldCards, const PlayCandidates &candidates, const HandRecord &record);

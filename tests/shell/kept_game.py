@@ -4,52 +4,22 @@ on every seat, read from outside over the accessibility bus as a screen reader r
 way the coach's suggestion is read there too.
 
 Runs inside a private session bus (dbus-run-session) and a private X server; started by
-kept_game.sh. Debian's pyatspi needs /usr/bin/python3.
+on_accessibility_bus.sh.
     kept_game.py PROGRAM
 """
 import os
 import re
-import signal
 import subprocess
 import sys
-import time
 
-failures = []
-
-
-def fail(what):
-    print("FAIL " + what)
-    failures.append(what)
-
-
-def check(ok, what):
-    if ok:
-        print("ok   " + what)
-    else:
-        fail(what)
-    return ok
-
-
-def poll(condition, seconds=15):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value or None
-        time.sleep(0.05)
-
-
-for prop in ("IsEnabled", "ScreenReaderEnabled"):
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + prop,
-                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-
-import pyatspi  # noqa: E402  (after the bus is switched on)
+from bus_reader import (MAIN, cards, check, children, descendants, end, failures, keys, poll, states,
+                        type_text, users_turn)
+import bus_reader
+import pyatspi
 
 program = sys.argv[1]
 folder = os.path.dirname(program)
 process = None
-MAIN = "MOX BIL! SEVENS v.*"
 PLAYER = "MOX BIL! Sevens"
 
 
@@ -58,68 +28,17 @@ def start():
     process = subprocess.Popen([program], cwd=folder, stderr=open(os.path.join(folder, "stderr"), "a"))
 
 
-def states(acc):
-    return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
-
-
-def children(acc):
-    try:
-        return [c for c in (acc.getChildAtIndex(i) for i in range(acc.childCount)) if c is not None]
-    except Exception:
-        return []  # a window going away under the walk
-
-
-def descendants(acc):
-    for child in children(acc):
-        yield child
-        yield from descendants(child)
-
-
 def window(title):
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        try:
-            if app.get_process_id() != process.pid:
-                continue
-        except Exception:
-            continue
-        for win in children(app):
-            if re.fullmatch(title, win.name or "") and "showing" in states(win):
-                return win
-    return None
-
-
-def x_window(title):
-    """The X window of that title. A search dies when a window goes away under it (a dialog
-    closing), which looks like finding nothing: it is tried again."""
-    def search():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
-                               capture_output=True, text=True, timeout=20).stdout.split()
-        return found[0] if found else None
-    return poll(search, 20)
-
-
-def keys(title, *names):
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(title), "key", "--delay", "30", *names],
-                   check=True, timeout=20)
+    return bus_reader.window(title, process.pid)
 
 
 def card_table():
-    win = window(MAIN)
-    return next((acc for acc in descendants(win) if acc.name == "Card table"), None) if win else None
-
-
-def cards(table, where):
-    return [c for c in children(table) if c.description == where]
-
-
-def users_turn(table):
-    return any("sensitive" in states(c) for c in cards(table, "In your hand"))
+    return bus_reader.card_table(process.pid)
 
 
 def choose_ann():
     check(poll(lambda: window(PLAYER), 20) is not None, "the player dialog opens")
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(PLAYER), "type", "--delay", "20", "Ann"],
-                   check=True, timeout=20)
+    type_text(PLAYER, "Ann")
     keys(PLAYER, "Return")
 
 
@@ -167,12 +86,7 @@ if check(table is not None, '"Card table" found in the main window'):
 
     before = read_table(table)
     print("     before:", before)
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        fail("the program did not end on SIGTERM")
+    end(process)
     check(os.path.exists(os.path.join(folder, "kept-game-1.txt")), "the game is kept beside the settings")
 
     # --- The second run: the same player, the question, its default button ----------------------
@@ -193,10 +107,5 @@ if check(table is not None, '"Card table" found in the main window'):
     print("     after: ", after)
     check(after == before, "the same cards, money and counts after continuing")
 
-    process.send_signal(signal.SIGTERM)
-    try:
-        process.wait(10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        fail("the program did not end on SIGTERM")
+    end(process)
 sys.exit(1 if failures else 0)

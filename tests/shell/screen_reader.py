@@ -3,56 +3,19 @@ as Orca reads it: the cards of the hand and of the table with their states, the 
 keyboard's frame moves, and the names of the controls of the windows a player opens.
 
 Runs inside a private session bus (dbus-run-session) and a private X server; started by
-screen_reader.sh. Debian's pyatspi needs /usr/bin/python3.
+on_accessibility_bus.sh.
     screen_reader.py PROGRAM
 """
 import os
 import re
-import signal
 import subprocess
 import sys
-import time
 
-failures = []
-
-
-def fail(what):
-    print("FAIL " + what)
-    failures.append(what)
-
-
-def check(ok, what):
-    if ok:
-        print("ok   " + what)
-    else:
-        fail(what)
-    return ok
-
-
-def poll(condition, seconds=15, pump=None):
-    """The condition's first true value, or None when the deadline passes first."""
-    deadline = time.monotonic() + seconds
-    while True:
-        if pump:
-            pump()
-        value = condition()
-        if value or time.monotonic() > deadline:
-            return value or None
-        time.sleep(0.05)
-
-
-def set_bus_status(prop):
-    # What a screen reader does as it starts: the programs on the bus then make their objects.
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:" + prop,
-                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-
-
-set_bus_status("IsEnabled")
-set_bus_status("ScreenReaderEnabled")
-
-import pyatspi  # noqa: E402  (after the bus is switched on)
-from gi.repository import GLib  # noqa: E402
+from bus_reader import (MAIN, cards, check, children, descendants, end, failures, keys, poll, states,
+                        type_text, users_turn)
+import bus_reader
+import pyatspi
+from gi.repository import GLib
 
 program = sys.argv[1]
 folder = os.path.dirname(program)
@@ -65,53 +28,12 @@ def pump():
         context.iteration(False)
 
 
-def states(acc):
-    return {pyatspi.stateToString(s) for s in acc.getState().getStates()}
-
-
-def children(acc):
-    return [c for c in (acc.getChildAtIndex(i) for i in range(acc.childCount)) if c is not None]
-
-
-def descendants(acc):
-    for child in children(acc):
-        yield child
-        yield from descendants(child)
-
-
-def application():
-    for app in children(pyatspi.Registry.getDesktop(0)):
-        try:
-            if app.get_process_id() == process.pid:
-                return app
-        except Exception:
-            pass
-    return None
-
-
 def window(title):
-    """The program's showing top-level window called `title` (a pattern)."""
-    app = application()
-    for win in children(app) if app else []:
-        if re.fullmatch(title, win.name or "") and "showing" in states(win):
-            return win
-    return None
+    return bus_reader.window(title, process.pid)
 
 
-def x_window(title):
-    """The X window of that title. A search dies when a window goes away under it (a dialog
-    closing), which looks like finding nothing: it is tried again."""
-    def search():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
-                               capture_output=True, text=True, timeout=20).stdout.split()
-        return found[0] if found else None
-    return poll(search, 20)
-
-
-def keys(title, *names):
-    # There is no window manager: a window has the keyboard only when told so.
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(title), "key", "--delay", "30", *names],
-                   check=True, timeout=20)
+def card_table():
+    return bus_reader.card_table(process.pid)
 
 
 # The controls a sighted player reads a name beside or upon.
@@ -147,24 +69,13 @@ def check_names(title, expected):
 check_names("MOX BIL! Sevens", [
     ("combo box", "Your first name:"), ("text", "1st Opponent:"), ("text", "2nd Opponent:"),
     ("text", "3rd Opponent:"), ("combo box", "Skill Level:"), ("push button", "OK"), ("push button", "Exit")])
-subprocess.run(["xdotool", "windowfocus", "--sync", x_window("MOX BIL! Sevens"), "type", "--delay", "20", "Ann"],
-               check=True, timeout=20)
+type_text("MOX BIL! Sevens", "Ann")
 keys("MOX BIL! Sevens", "Return")
 
 # --- The table -----------------------------------------------------------------------------------
-MAIN = "MOX BIL! SEVENS v.*"
 RANKS = ["Ace", "Two", "Three", "Four", "Five", "Six", "Seven", "Eight", "Nine", "Ten", "Jack", "Queen", "King"]
 SUITS = ["Clubs", "Diamonds", "Hearts", "Spades"]
 CARD = re.compile(r"(%s) of (%s)" % ("|".join(RANKS), "|".join(SUITS)))
-
-
-def card_table():
-    win = window(MAIN)
-    return next((acc for acc in descendants(win) if acc.name == "Card table"), None) if win else None
-
-
-def cards(table, where):
-    return [c for c in children(table) if c.description == where]
 
 
 def playable_by_rule(hand, played):
@@ -180,11 +91,6 @@ def playable_by_rule(hand, played):
         if r == 6 or (r < 6 and (r + 1, suit) in on_table) or (r > 6 and (r - 1, suit) in on_table):
             allowed.add(name)
     return allowed
-
-
-def users_turn(table):
-    """True once the hand's playable cards are marked: the user is to play."""
-    return any("sensitive" in states(c) for c in cards(table, "In your hand"))
 
 
 table = poll(card_table, 20)
@@ -260,10 +166,5 @@ if table is not None:
               f"the distribution terms are read as written: {texts}")
     keys("Distributing MOX BIL! Sevens", "Escape")
 
-process.send_signal(signal.SIGTERM)
-try:
-    process.wait(10)
-except subprocess.TimeoutExpired:
-    process.kill()
-    fail("the program did not end on SIGTERM")
+end(process)
 sys.exit(1 if failures else 0)

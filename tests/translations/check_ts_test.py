@@ -2,14 +2,13 @@
 """The translation check finds each kind of fault a shipped translation must not have, and passes
 a good one. Each case is one message in a small .ts file.
     check_ts_test.py CHECK_TS"""
-import importlib.util
 import os
 import sys
 import tempfile
 
-spec = importlib.util.spec_from_file_location("check_ts", sys.argv[1])
-check_ts = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(check_ts)
+sys.dont_write_bytecode = True  # the source tree stays as it is
+sys.path.insert(0, os.path.dirname(os.path.abspath(sys.argv[1])))
+import check_ts  # noqa: E402  (from the folder named on the command line)
 
 # (what the case shows, the message's inner XML, the fault expected or None)
 CASES = [
