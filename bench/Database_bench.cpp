@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 
 class QuietMessenger : public Messenger {
 public:
-    void MessageBox(const std::string&, const std::string&, MessageIcon) override { ++shown; }
+    void MessageBox(const UiText&, const UiText&, MessageIcon) override { ++shown; }
     void Beep() override {}
     int shown = 0;
 };

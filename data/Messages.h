@@ -2,7 +2,7 @@
 // How the data layer speaks to the user. The windows implement this with real message boxes;
 // the tests record what would have been shown.
 
-#include <string>
+#include "engine/UiText.h"
 
 enum class MessageIcon { None, Critical, Question, Exclamation, Information };
 
@@ -10,8 +10,8 @@ class Messenger {
 public:
     virtual ~Messenger() = default;
 
-    // A modal box with an OK button.
-    virtual void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) = 0;
+    // A modal box with an OK button, in the player's language.
+    virtual void MessageBox(const UiText& text, const UiText& title, MessageIcon icon) = 0;
     virtual void Beep() = 0;
 };
 
@@ -23,7 +23,7 @@ public:
         : mInner(inner)
     {
     }
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override
+    void MessageBox(const UiText& text, const UiText& title, MessageIcon icon) override
     {
         ++shown;
         mInner.MessageBox(text, title, icon);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include "dialogs/ComboBoxAccessible.h"
+#include "dialogs/FitTexts.h"
 #include "dialogs/MakerInfo.h"
 #include "platform/Twips.h"
 #include "resources/Resources.h"
@@ -56,10 +58,10 @@ void SetUpModalDialog(QDialog& window, const QString& caption, double pointSize,
     window.setModal(true);
     window.setFont(SansFont(pointSize));
     window.setFixedSize(TwipsRect(0, 0, clientWidth, clientHeight).size());
-    if (placement == DialogPlacement::Centre)
-        CentreDialog(window);
-    else
-        PlaceDialog(window);
+    const auto place = placement == DialogPlacement::Centre ? CentreDialog : PlaceDialog;
+    place(window);
+    // A translation longer than the English widens the window rather than cutting its text.
+    FitTextsWhenShown(window, place);
 }
 
 QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt::Alignment alignment)
@@ -71,15 +73,15 @@ QLabel* AddLabel(QWidget& parent, const QString& name, const QRect& geometry, Qt
     return label;
 }
 
-std::vector<QLabel*> AddLabels(QWidget& parent, const QString& name, std::span<const LabelDesign> designs,
-                               const QFont& font, Qt::Alignment alignment)
+std::vector<QLabel*> AddLabels(QWidget& parent, const QString& name, const char* scope,
+                               std::span<const LabelDesign> designs, const QFont& font, Qt::Alignment alignment)
 {
     std::vector<QLabel*> labels;
     for (const LabelDesign& design : designs) {
         QLabel* label = AddLabel(parent, name + QString::number(labels.size()),
                                  TwipsRect(design.left, design.top, design.width, design.height), alignment);
         label->setTextFormat(Qt::PlainText);
-        label->setText(QString::fromUtf8(design.text));
+        label->setText(QCoreApplication::translate(scope, design.text));
         label->setFont(font);
         SetTextColour(*label, FromVbColor(design.colour));
         labels.push_back(label);

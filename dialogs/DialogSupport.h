@@ -61,7 +61,8 @@ inline constexpr std::uint32_t kDarkBlue = 0xC00000;
 inline constexpr std::uint32_t kPurple = 0x800080;
 inline constexpr std::uint32_t kNavy = 0x800000;
 
-// One line of a layout's table of labels: its text, its place in twips and its colour.
+// One line of a layout's table of labels: its text (English, marked with QT_TRANSLATE_NOOP in
+// the scope the table is added with), its place in twips and its colour.
 struct LabelDesign {
     const char* text;
     int left, top, width, height;
@@ -69,9 +70,9 @@ struct LabelDesign {
 };
 
 // Adds the table's labels, named name0, name1, ... in the table's order, in the given font and
-// alignment; returns them in that order.
-std::vector<QLabel*> AddLabels(QWidget& parent, const QString& name, std::span<const LabelDesign> designs,
-                               const QFont& font, Qt::Alignment alignment);
+// alignment, their texts in the player's language; returns them in that order.
+std::vector<QLabel*> AddLabels(QWidget& parent, const QString& name, const char* scope,
+                               std::span<const LabelDesign> designs, const QFont& font, Qt::Alignment alignment);
 
 // Sets the colour the widget writes its text in.
 void SetTextColour(QWidget& widget, const QColor& colour);

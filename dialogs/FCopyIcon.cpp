@@ -41,7 +41,7 @@ FCopyIcon::FCopyIcon(MGlobal& g, Messenger& messenger, std::string sShipped, std
         {"Would you like to add one now?", 120, 1200, 3015, 375},
     }};
     const std::vector<QLabel*> labels =
-        AddLabels(*this, QStringLiteral("lblCopyIcon"), kLabels, SerifFont(kPointSize), Qt::AlignLeft);
+        AddLabels(*this, QStringLiteral("lblCopyIcon"), "FCopyIcon", kLabels, SerifFont(kPointSize), Qt::AlignLeft);
     labels[0]->setFont(SerifFont(14.25));
     // The serif face that stands in for the layout's is a little wider: no line may lose its end,
     // so a label grows to its text.

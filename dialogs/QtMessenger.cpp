@@ -11,16 +11,18 @@
 #include <functional>
 
 #include "dialogs/DatabaseWait.h"
+#include "translations/ShownText.h"
 
 namespace {
 
 std::atomic<bool> gNobodyAnswers{false};
 std::atomic<int> gUnansweredReports{0};
 
-// The program writes its line breaks CR LF; a label wants a bare line feed.
-QString BoxText(const std::string& text)
+// In the player's language. The program writes its line breaks CR LF; a label wants a bare line
+// feed.
+QString BoxText(const UiText& text)
 {
-    QString result = QString::fromStdString(text);
+    QString result = ShownText(text);
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return result;
 }
@@ -51,23 +53,24 @@ QWidget* BoxParent(QWidget* fallback)
     return fallback;
 }
 
-int ShowBox(QWidget* parent, QMessageBox::Icon icon, const std::string& text, const std::string& title,
+int ShowBox(QWidget* parent, QMessageBox::Icon icon, const UiText& text, const UiText& title,
             QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, QString::fromStdString(title), BoxText(text), buttons, BoxParent(parent));
+    QMessageBox box(icon, ShownText(title), BoxText(text), buttons, BoxParent(parent));
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     return box.exec();
 }
 
-// A box nobody will answer: one line on standard error, its title first.
-void ReportUnanswered(const std::string& text, const std::string& title)
+// A box nobody will answer: one line on standard error, its title first, in English as the
+// program's other reports there.
+void ReportUnanswered(const UiText& text, const UiText& title)
 {
-    std::string line = text;
+    std::string line = text.English();
     for (char& c : line)
         if (c == '\r' || c == '\n')
             c = ' ';
-    std::fprintf(stderr, "%s: %s\n", title.c_str(), line.c_str());
+    std::fprintf(stderr, "%s: %s\n", title.English().c_str(), line.c_str());
     std::fflush(stderr);
     ++gUnansweredReports;
 }
@@ -97,7 +100,7 @@ bool NobodyAnswers() { return gNobodyAnswers; }
 
 int UnansweredReports() { return gUnansweredReports; }
 
-void QtMessenger::MessageBox(const std::string& text, const std::string& title, MessageIcon icon)
+void QtMessenger::MessageBox(const UiText& text, const UiText& title, MessageIcon icon)
 {
     // Whether anybody answers is asked when the box would open, not when it was asked for.
     OnWindowThread([parent = mParent, text, title, icon] {
@@ -116,7 +119,7 @@ void QtMessenger::Beep()
     });
 }
 
-bool AskYesNo(QWidget* parent, const std::string& text, const std::string& title)
+bool AskYesNo(QWidget* parent, const UiText& text, const UiText& title)
 {
     if (NobodyAnswers())
         return false;

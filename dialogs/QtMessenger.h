@@ -16,7 +16,7 @@ public:
     // Boxes belong to the dialog that is open when they are shown, else to parent.
     explicit QtMessenger(QWidget* parent);
 
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override;
+    void MessageBox(const UiText& text, const UiText& title, MessageIcon icon) override;
     void Beep() override;
 
 private:
@@ -33,4 +33,4 @@ int UnansweredReports();
 
 // Asks a question with the question icon and the Yes and No buttons, Yes the default; true for
 // Yes. Line breaks may be written CR LF. The box belongs to the open dialog, else to parent.
-bool AskYesNo(QWidget* parent, const std::string& text, const std::string& title);
+bool AskYesNo(QWidget* parent, const UiText& text, const UiText& title);

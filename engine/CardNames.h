@@ -8,6 +8,10 @@
 // "Seven of Hearts"; a part whose number is out of range is left empty.
 std::string GetCardName(CardIndex nCard);
 
+// The two words of a card's name, "Seven" and "Hearts"; empty out of range.
+const char* RankName(CardIndex nCard);
+const char* SuitName(CardIndex nCard);
+
 // The rank as the seat panels show it: "A", "2" .. "10", "J", "Q", "K"; empty out of range.
 std::string GetRankText(CardIndex nCard);
 

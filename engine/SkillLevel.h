@@ -2,12 +2,17 @@
 // The playing levels a user can choose, as the user's row stores them, and the opponents'
 // routine each one plays.
 
+#include "engine/UiText.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-// In the order the player dialog lists them; the position is the level's giSkillLevel.
-inline constexpr std::array<std::string_view, 4> kSkillLevelTexts{"Easy", "Medium", "Hard", "Expert"};
+// In the order the player dialog lists them; the position is the level's giSkillLevel. The
+// database stores them in English; the windows show them in the player's language.
+inline constexpr std::array<std::string_view, 4> kSkillLevelTexts{
+    QT_TRANSLATE_NOOP("SkillLevel", "Easy"), QT_TRANSLATE_NOOP("SkillLevel", "Medium"),
+    QT_TRANSLATE_NOOP("SkillLevel", "Hard"), QT_TRANSLATE_NOOP("SkillLevel", "Expert")};
 
 // True for exactly one of the texts above.
 bool IsSkillLevelText(std::string_view text);

@@ -47,7 +47,7 @@ FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> cur
     }};
     // The names' labels end where their boxes begin, with the text against that edge.
     const std::vector<QLabel*> labels =
-        AddLabels(*this, QStringLiteral("lblUserEdit"), kLabels, SansFont(kPointSize, true), Qt::AlignRight);
+        AddLabels(*this, QStringLiteral("lblUserEdit"), "FUserEdit", kLabels, SansFont(kPointSize, true), Qt::AlignRight);
     labels[0]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     std::copy(labels.begin(), labels.end(), lblUserEdit.begin());
 

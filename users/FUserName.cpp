@@ -61,7 +61,7 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
     }};
     // The labels end where the boxes begin, with their text against that edge.
     const std::vector<QLabel*> labels =
-        AddLabels(*this, QStringLiteral("lblPName"), kLabels, SansFont(kPointSize, true), Qt::AlignRight);
+        AddLabels(*this, QStringLiteral("lblPName"), "FUserName", kLabels, SansFont(kPointSize, true), Qt::AlignRight);
     for (std::size_t index = 0; index < labels.size(); ++index) {
         labels[index]->setAlignment(Qt::AlignRight | Qt::AlignTop);
         lblPName[index] = labels[index];

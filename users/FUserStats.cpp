@@ -43,7 +43,7 @@ FUserStats::FUserStats(MGlobal& g, QWidget* parent)
         {"& Total Games Played to ZERO and start over.", 240, 1800, 4335, 255},
     }};
     const std::vector<QLabel*> labels =
-        AddLabels(*this, QStringLiteral("lblUserStats"), kLabels, SansFont(kPointSize), Qt::AlignLeft);
+        AddLabels(*this, QStringLiteral("lblUserStats"), "FUserStats", kLabels, SansFont(kPointSize), Qt::AlignLeft);
     std::copy(labels.begin(), labels.end(), lblUserStats.begin());
     for (std::size_t index = 0; index < lblStats.size(); ++index) {
         const int top = 600 + 240 * static_cast<int>(index);

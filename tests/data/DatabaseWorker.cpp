@@ -55,9 +55,9 @@ void Say(const std::string& line)
 
 class SayingMessenger : public Messenger {
 public:
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon) override
+    void MessageBox(const UiText& text, const UiText& title, MessageIcon) override
     {
-        Say("message " + title + ": " + text);
+        Say("message " + title.English() + ": " + text.English());
         std::_Exit(1);
     }
     void Beep() override {}

@@ -17,10 +17,11 @@ struct RecordedMessage {
 
 class RecordingMessenger : public Messenger {
 public:
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon icon) override
+    // Boxes are kept as they read in English.
+    void MessageBox(const UiText& text, const UiText& title, MessageIcon icon) override
     {
-        messages.push_back({text, title, icon});
-        events.push_back("box:" + title);
+        messages.push_back({text.English(), title.English(), icon});
+        events.push_back("box:" + title.English());
     }
     void Beep() override
     {

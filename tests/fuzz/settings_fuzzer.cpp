@@ -20,10 +20,10 @@ namespace {
 
 class CountingBoxes : public Messenger {
 public:
-    void MessageBox(const std::string& text, const std::string& title, MessageIcon) override
+    void MessageBox(const UiText& text, const UiText& title, MessageIcon) override
     {
-        if (text != "Overflow" || title != "Ini File")
-            Fail("unexpected message box", text + " / " + title);
+        if (text.English() != "Overflow" || title.English() != "Ini File")
+            Fail("unexpected message box", text.English() + " / " + title.English());
         ++boxes;
     }
     void Beep() override { ++beeps; }
