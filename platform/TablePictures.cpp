@@ -2,7 +2,9 @@
 
 #include "platform/PictureTools.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -241,7 +243,32 @@ void DrawSparkle(QPainter &p, QPointF at, double r)
     p.fillPath(star, QColor(255, 255, 255, 230));
 }
 
+// The font made smaller, a pixel at a time, as far as it must be for `text` to fit `width` design
+// pixels; a text that fits keeps the design's size. Below the smallest size a text would be
+// unreadable: a translation that long is cut at the picture's edges.
+QFont FittingFont(QFont font, const QString &text, double width)
+{
+    constexpr int kSmallest = 7;
+    while (font.pixelSize() > kSmallest && QFontMetricsF(font).horizontalAdvance(text) > width)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 } // namespace
+
+QString PayPotText()
+{
+    //: The button a player presses to pay $5 into the pot when no card can be played. Keep it
+    //: short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).
+    return QCoreApplication::translate("TablePictures", "Pay Pot");
+}
+
+QString WantMoreText()
+{
+    //: The badge on the button that tells about the maker's other games. Keep it short: it is
+    //: written on a picture 97 pixels wide (the font shrinks to fit a longer text).
+    return QCoreApplication::translate("TablePictures", "More Games!");
+}
 
 // The pot button's picture: "Pay Pot" over a little heap of coins.
 QImage PayPotPicture(double scale)
@@ -252,11 +279,13 @@ QImage PayPotPicture(double scale)
     p.setRenderHint(QPainter::TextAntialiasing);
 
     const QRectF textBox(0, 1, 97, 24);
-    p.setFont(BoldFont(19));
+    const QString text = PayPotText();
+    // The light shadow lies a pixel to the right of the text.
+    p.setFont(FittingFont(BoldFont(19), text, textBox.width() - 2));
     p.setPen(QColor(255, 255, 255, 170));
-    p.drawText(textBox.translated(1, 1), Qt::AlignCenter, QStringLiteral("Pay Pot"));
+    p.drawText(textBox.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(kPurple);
-    p.drawText(textBox, Qt::AlignCenter, QStringLiteral("Pay Pot"));
+    p.drawText(textBox, Qt::AlignCenter, text);
 
     // Two short stacks and coins lying in front of them.
     for (int i = 0; i < 3; ++i)
@@ -294,11 +323,13 @@ QImage WantMorePicture(double scale)
     p.setBrush(gloss);
     p.drawRoundedRect(badge.adjusted(3, 2, -3, -badge.height() / 2), 7, 7);
 
-    p.setFont(BoldFont(13, QStringLiteral("DejaVu Sans Condensed")));
+    const QString text = WantMoreText();
+    // Clear of the badge's rounded ends (a translation may make the font smaller).
+    p.setFont(FittingFont(BoldFont(13, QStringLiteral("DejaVu Sans Condensed")), text, badge.width() - 8));
     p.setPen(QColor(110, 24, 0, 200));
-    p.drawText(badge.translated(1, 1), Qt::AlignCenter, QStringLiteral("More Games!"));
+    p.drawText(badge.translated(1, 1), Qt::AlignCenter, text);
     p.setPen(Qt::white);
-    p.drawText(badge, Qt::AlignCenter, QStringLiteral("More Games!"));
+    p.drawText(badge, Qt::AlignCenter, text);
     return image;
 }
 

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QSize>
+#include <QString>
 
 // The felt filling `size` device pixels: the design's 641 x 446 picture (a light in the middle, the
 // four recesses of the played cards) lies at `origin` at `scale`, and the cloth goes on beyond it.
@@ -24,7 +25,13 @@ QImage SadFacePicture(int size, double scale = 1.0);
 QImage HintSignPicture(int size, double scale = 1.0);
 
 // "Pay Pot" over a heap of coins (97 x 48), the "More Games!" badge (97 x 33) and the help
-// panel's pot of gold (107 x 91), in design pixels.
+// panel's pot of gold (107 x 91), in design pixels. The two texts are written in the player's
+// language, their font made smaller where a translation is too long for the picture's width.
 QImage PayPotPicture(double scale = 1.0);
 QImage WantMorePicture(double scale = 1.0);
 QImage HelpPotPicture(double scale = 1.0);
+
+// The words written on the pot button's picture and on the badge, in the player's language: also
+// the names screen readers give the two buttons.
+QString PayPotText();
+QString WantMoreText();

@@ -9,7 +9,9 @@
 #include "table/TableAccessible.h"
 #include "table/TableLayout.h"
 #include "table/TableScale.h"
+#include "translations/ShownText.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QIcon>
@@ -141,13 +143,23 @@ void SeatPanel::Describe()
 {
     const QString name = mName->text();
     mName->setAccessibleName(name);
-    mName->setAccessibleDescription(mTheirTurn ? QObject::tr("To play") : QString());
-    mMoney->setAccessibleName(QObject::tr("%1's money: $%2").arg(name, mMoney->text()));
-    mCardsLeft->setAccessibleName(QObject::tr("%1's cards left: %2").arg(name, mCardsLeft->text()));
+    //: Said of the seat whose turn it is.
+    mName->setAccessibleDescription(mTheirTurn ? QCoreApplication::translate("SeatPanel", "To play") : QString());
+    //: %1 is a player's name, %2 their money in dollars.
+    mMoney->setAccessibleName(QCoreApplication::translate("SeatPanel", "%1's money: $%2").arg(name, mMoney->text()));
+    mCardsLeft->setAccessibleName(
+        QCoreApplication::translate("SeatPanel", "%1's cards left: %2").arg(name, mCardsLeft->text()));
     const bool paid = mSad->isVisibleTo(mSad->parentWidget());
-    const QString play = paid ? QObject::tr("%1 paid the pot").arg(name)
-                         : !IsCard(mLastPlay) ? QObject::tr("%1 has not played yet").arg(name)
-                                              : QObject::tr("%1 played the %2").arg(name, QString::fromStdString(GetCardName(mLastPlay)));
+    QString play;
+    if (paid) {
+        //: %1 is a player's name: they had no card to play and paid into the pot.
+        play = QCoreApplication::translate("SeatPanel", "%1 paid the pot").arg(name);
+    } else if (!IsCard(mLastPlay)) {
+        play = QCoreApplication::translate("SeatPanel", "%1 has not played yet").arg(name);
+    } else {
+        //: %1 is a player's name, %2 a card's name ("Seven of Hearts").
+        play = QCoreApplication::translate("SeatPanel", "%1 played the %2").arg(name, CardNameText(mLastPlay));
+    }
     // The last play is said once, by whichever of the rank box and the sad face shows; the hidden
     // one says nothing.
     mCardNo->setAccessibleName(paid ? QString() : play);
@@ -232,7 +244,26 @@ void SeatPanel::SetFourColours(bool on)
     ShowPictures();
 }
 
-void SeatPanel::SetToolTip(const QString& text) { mFrame->setToolTip(text); }
+void SeatPanel::SetToolTip(const QString& text)
+{
+    mSkillLevel.reset();
+    mFrame->setToolTip(text);
+}
+
+void SeatPanel::SetSkillLevelNote(const std::string& storedLevel)
+{
+    mSkillLevel = storedLevel;
+    //: The note on the user's seat: %1 is the level the opponents play ("Easy" .. "Expert").
+    mFrame->setToolTip(QCoreApplication::translate("SeatPanel", "Skill Level: %1").arg(SkillLevelName(storedLevel)));
+}
+
+void SeatPanel::Retranslate()
+{
+    if (mSkillLevel) {
+        SetSkillLevelNote(*mSkillLevel);
+    }
+    Describe();
+}
 
 QString SeatPanel::ToolTipAt(QPoint tablePixel) const
 {

@@ -10,6 +10,7 @@
 #include "table/AnimationPath.h"
 #include "table/TableAccessible.h"
 #include "table/TableLayout.h"
+#include "translations/Language.h"
 
 #include <QElapsedTimer>
 #include <QEvent>
@@ -36,14 +37,14 @@ QPushButton* MakePictureButton(QWidget* parent)
     return button;
 }
 
-// The button's picture at the table's scale: the resource at the design size, else drawn again at
-// the screen's resolution. The icon is never smaller than its picture, so the picture is never
-// stretched.
+// The button's picture at the table's scale: the resource at the design size in English, else
+// drawn again at the screen's resolution, with its words in the player's language. The icon is
+// never smaller than its picture, so the picture is never stretched.
 void SetButtonPicture(QPushButton& button, const char* resource, QImage (*draw)(double), const TableScale& scale,
                       qreal ratio)
 {
     QPixmap picture;
-    if (scale.Factor() == 1.0 && ratio == 1.0) {
+    if (scale.Factor() == 1.0 && ratio == 1.0 && LanguageInUse().isEmpty()) {
         picture = QPixmap(QString::fromLatin1(resource));
     } else {
         picture = QPixmap::fromImage(draw(scale.Factor() * ratio));
@@ -75,7 +76,6 @@ SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
     // The table takes the keys of the hand; Tab goes on to the two buttons.
     setFocusPolicy(Qt::StrongFocus);
     InstallTableAccessibility();
-    setAccessibleName(tr("Card table"));
 
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         mSeats[seat] = std::make_unique<SeatPanel>(seat, this);
@@ -89,18 +89,36 @@ SevensTable::SevensTable(QWidget* parent) : QWidget(parent)
     palette.setColor(QPalette::WindowText, FromVbColor(layout::kPotColour));
     mPot->setPalette(palette);
     mPot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    SetPot(0);
 
     mWantMore = MakePictureButton(this);
     mUserButton = MakePictureButton(this);
-    mUserButton->setToolTip(tr("Pay the pot when you have no card to play"));
-    mUserButton->setAccessibleName(tr("Pay Pot"));
-    // The name a screen reader says is the one written on the button's badge.
-    mWantMore->setAccessibleName(tr("More Games!"));
     setTabOrder(this, mUserButton);
     setTabOrder(mUserButton, mWantMore);
+    SetTexts();
     PlaceParts();
     SetTablePicture();
+}
+
+void SevensTable::SetTexts()
+{
+    setAccessibleName(tr("Card table"));
+    mUserButton->setToolTip(tr("Pay the pot when you have no card to play"));
+    // The names a screen reader says are the ones written on the buttons' pictures.
+    mUserButton->setAccessibleName(PayPotText());
+    mWantMore->setAccessibleName(WantMoreText());
+    SetPot(mPotAmount);
+    for (const auto& seat : mSeats) {
+        seat->Retranslate();
+    }
+}
+
+void SevensTable::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        SetTexts();
+        SetButtonPictures();
+    }
 }
 
 SevensTable::~SevensTable() = default;
@@ -118,11 +136,18 @@ void SevensTable::PlaceParts()
     mPot->setFont(scale.Font(SansFont(13.5)));
     mPot->setLineWidth(scale.LineWidth(1));
     mWantMore->setGeometry(scale.Rect(layout::kWantMore));
-    SetButtonPicture(*mWantMore, kWantMorePicturePath, WantMorePicture, scale, ratio);
     mUserButton->setGeometry(scale.Rect(layout::kUserButton));
     mUserButton->setFont(scale.Font(DisplayFont(14.25)));
-    SetButtonPicture(*mUserButton, kPayPotPicturePath, PayPotPicture, scale, ratio);
+    SetButtonPictures();
     emit scaleChanged();
+}
+
+void SevensTable::SetButtonPictures()
+{
+    const qreal ratio = devicePixelRatioF();
+    const TableScale scale = Scale();
+    SetButtonPicture(*mWantMore, kWantMorePicturePath, WantMorePicture, scale, ratio);
+    SetButtonPicture(*mUserButton, kPayPotPicturePath, PayPotPicture, scale, ratio);
 }
 
 void SevensTable::resizeEvent(QResizeEvent* event)
@@ -235,7 +260,9 @@ void SevensTable::DrawUserHand(const CardList& hand, int handX, int handY, int s
 
 void SevensTable::SetPot(int amount)
 {
+    mPotAmount = amount;
     mPot->setText(QStringLiteral("$%1").arg(amount));
+    //: What a screen reader says of the money in the middle of the table: %1 is the amount in dollars.
     mPot->setAccessibleName(tr("Pot: $%1").arg(amount));
 }
 

@@ -91,6 +91,8 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    // A new language: the pictures with words and the words the table says are made again.
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -117,6 +119,10 @@ private:
     QPixmap TablePicture() const;
     // Places the panels, the pot and the buttons at the present scale.
     void PlaceParts();
+    // The two buttons' pictures at the present scale, in the player's language.
+    void SetButtonPictures();
+    // The tooltips and the names screen readers say, in the player's language.
+    void SetTexts();
     // Runs a nested event loop until it is quit; a slide passes its frame timer along.
     void RunWait(QEventLoop& loop, QTimer* slideTicker = nullptr);
     // Stops the slides in progress: a cleared table belongs to a new deal.
@@ -139,6 +145,7 @@ private:
     bool mPressed = false;
     std::array<std::unique_ptr<SeatPanel>, 4> mSeats;
     QLabel* mPot;
+    int mPotAmount = 0;
     QPushButton* mUserButton;
     QPushButton* mWantMore;
     struct Wait {

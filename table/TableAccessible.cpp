@@ -1,7 +1,7 @@
 #include "table/TableAccessible.h"
 
-#include "engine/CardNames.h"
 #include "table/SevensTable.h"
+#include "translations/ShownText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -41,8 +41,9 @@ public:
         }
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(GetCardName(Card()));
+            return CardNameText(Card());
         case QAccessible::Description:
+            //: Where a card lies, as a screen reader says it after the card's name.
             return mPile == Pile::Hand ? SevensTable::tr("In your hand") : SevensTable::tr("On the table");
         default:
             return {};
