@@ -2,6 +2,7 @@
 // another game, the end of the program, or another player.
 
 #include "engine/SevensGame.h"
+#include "engine/UiText.h"
 
 void SevensGame::ResetGameProgress()
 {
@@ -77,7 +78,9 @@ void SevensGame::EndOfGame()
     } else if (answer == "CHANGE") {
         mTable.SaveSettings();
         std::string chosen;
-        Await([&] { chosen = mTable.ShowUserName("E&xit"); });
+        // The player dialog's second button: its caption is passed in English and shown there in
+        // the player's language.
+        Await([&] { chosen = mTable.ShowUserName(QT_TRANSLATE_NOOP("FUserName", "E&xit")); });
         if (g.gbDBError) {
             mTable.RecoverDatabase();
         } else if (chosen == "X") {
@@ -94,7 +97,10 @@ void SevensGame::ChangeUser(bool bNewStart)
     Guarded([&] {
         mTable.SaveSettings();
         std::string chosen;
-        Await([&] { chosen = mTable.ShowUserName(bNewStart ? "&Exit" : "&Cancel"); });
+        Await([&] {
+            chosen = mTable.ShowUserName(bNewStart ? QT_TRANSLATE_NOOP("FUserName", "&Exit")
+                                                   : QT_TRANSLATE_NOOP("FUserName", "&Cancel"));
+        });
         if (g.gbDBError) {
             mTable.RecoverDatabase();
             return;

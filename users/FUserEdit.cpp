@@ -27,6 +27,8 @@ constexpr int kBoxWidth = 1935;
 constexpr int kBoxHeight = 345;
 constexpr double kPointSize = 9.75;
 
+UiText DeleteUserTitle() { return UiText("FUserEdit", QT_TRANSLATE_NOOP("FUserEdit", "Delete User")); }
+
 } // namespace
 
 FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> currentUserChanged, QWidget* parent)
@@ -36,14 +38,14 @@ FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> cur
       mCurrentUserChanged(std::move(currentUserChanged)),
       lstUser(new QListWidget(this))
 {
-    SetUpModalDialog(*this, QStringLiteral("Add, Edit or Delete Users..."), kPointSize, kClientWidth, kClientHeight);
+    SetUpModalDialog(*this, tr("Add, Edit or Delete Users..."), kPointSize, kClientWidth, kClientHeight);
 
     static constexpr std::array<LabelDesign, 5> kLabels{{
-        {"Select User:", 120, 0, 1815, 255, kPurple},
-        {"User Name:", 2400, 675, 1335, 255, kDarkBlue},
-        {"1st Opponent:", 2160, 1035, 1575, 255, kDarkBlue},
-        {"2nd Opponent:", 2160, 1395, 1575, 255, kDarkBlue},
-        {"3rd Opponent:", 2160, 1755, 1575, 255, kDarkBlue},
+        {QT_TRANSLATE_NOOP("FUserEdit", "Select User:"), 120, 0, 1815, 255, kPurple},
+        {QT_TRANSLATE_NOOP("FUserEdit", "User Name:"), 2400, 675, 1335, 255, kDarkBlue},
+        {QT_TRANSLATE_NOOP("FUserEdit", "1st Opponent:"), 2160, 1035, 1575, 255, kDarkBlue},
+        {QT_TRANSLATE_NOOP("FUserEdit", "2nd Opponent:"), 2160, 1395, 1575, 255, kDarkBlue},
+        {QT_TRANSLATE_NOOP("FUserEdit", "3rd Opponent:"), 2160, 1755, 1575, 255, kDarkBlue},
     }};
     // The names' labels end where their boxes begin, with the text against that edge.
     const std::vector<QLabel*> labels =
@@ -73,13 +75,13 @@ FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> cur
         int left, top, width, height;
     };
     const std::array<ButtonDesign, 3> buttons{{
-        {"&Save", 3840, 120, 945, 375},
-        {"&Delete", 4800, 120, 975, 375},
-        {"&Close", 3840, 2160, 1935, 375},
+        {QT_TRANSLATE_NOOP("FUserEdit", "&Save"), 3840, 120, 945, 375},
+        {QT_TRANSLATE_NOOP("FUserEdit", "&Delete"), 4800, 120, 975, 375},
+        {QT_TRANSLATE_NOOP("FUserEdit", "&Close"), 3840, 2160, 1935, 375},
     }};
     for (int index = 0; index < 3; ++index) {
         const ButtonDesign& design = buttons[index];
-        auto* button = new QPushButton(QString::fromLatin1(design.text), this);
+        auto* button = new QPushButton(tr(design.text), this);
         button->setObjectName(QStringLiteral("cmdUser%1").arg(index));
         button->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
         button->setAutoDefault(false);
@@ -91,7 +93,7 @@ FUserEdit::FUserEdit(MGlobal& g, Messenger& messenger, std::function<void()> cur
 
     // Each label names its box for screen readers.
     lblUserEdit[0]->setBuddy(lstUser);
-    lstUser->setAccessibleName(QStringLiteral("Select User")); // lists do not read their buddy
+    lstUser->setAccessibleName(tr("Select User")); // lists do not read their buddy
     for (int index = 0; index < 4; ++index)
         lblUserEdit[index + 1]->setBuddy(txtUser[index]);
 
@@ -129,7 +131,7 @@ void FUserEdit::LoadUserList()
         return;
     for (const UserRecord& user : users.mUsers)
         AddUserItem(ToQString(TrimBlanks(user.name)), user.userid);
-    AddUserItem(QString::fromLatin1(kNewUserText), kNewUserItem);
+    AddUserItem(NewUserText(), kNewUserItem);
 }
 
 void FUserEdit::AddUserItem(const QString& text, std::int32_t itemNumber)
@@ -187,8 +189,10 @@ void FUserEdit::LoadUserForm()
     const std::optional<UserRecord> row = mCurUser.userid == kNewUserItem
                                               ? std::nullopt
                                               : ::LoadUserForm(mGlobal, mCurUser.userid, mMessenger);
+    const std::array<std::string, 3> opponents = NewOpponentNames();
     const UserRecord shown =
-        row ? *row : UserRecord{0, kNewUserText, "Player 1", "Player 2", "Player 3", std::string(), 0, 0};
+        row ? *row
+            : UserRecord{0, NewUserText().toStdString(), opponents[0], opponents[1], opponents[2], std::string(), 0, 0};
     txtUser[0]->setText(ToQString(shown.name));
     txtUser[1]->setText(ToQString(shown.player1));
     txtUser[2]->setText(ToQString(shown.player2));
@@ -235,7 +239,7 @@ void FUserEdit::SaveUser()
         return;
 
     if (mCurUser.userid != kNewUserItem && mNewUser.name != mCurUser.name) {
-        if (!AskYesNo(this, RenameQuestion(mCurUser.name, mNewUser.name), kRenameQuestionTitle)) {
+        if (!AskYesNo(this, RenameQuestion(mCurUser.name, mNewUser.name), RenameQuestionTitle())) {
             txtUser[0]->setText(ToQString(mCurUser.name));
             txtUser[0]->setFocus();
             return;
@@ -272,7 +276,9 @@ void FUserEdit::SaveUser()
             if (mCurrentUserChanged)
                 mCurrentUserChanged();
         }
-        mMessenger.MessageBox("User record saved!", "Saving User Information", MessageIcon::Exclamation);
+        mMessenger.MessageBox(UiText("FUserEdit", QT_TRANSLATE_NOOP("FUserEdit", "User record saved!")),
+                              UiText("FUserEdit", QT_TRANSLATE_NOOP("FUserEdit", "Saving User Information")),
+                              MessageIcon::Exclamation);
         if (mCurUser.userid == kNewUserItem)
             AddUserItem(ToQString(mNewUser.name), mNewUser.userid);
     } else if (mGlobal.gbDBError) {
@@ -280,7 +286,9 @@ void FUserEdit::SaveUser()
         return;
     } else if (counted.shown == 0) {
         // The row was opened but could not be stored; saying nothing would pass for success.
-        mMessenger.MessageBox("The user record could not be saved!", "Update Database", MessageIcon::Exclamation);
+        mMessenger.MessageBox(UiText("FUserEdit", QT_TRANSLATE_NOOP("FUserEdit", "The user record could not be saved!")),
+                              UiText("FUserEdit", QT_TRANSLATE_NOOP("FUserEdit", "Update Database")),
+                              MessageIcon::Exclamation);
     }
     ClearUserFields();
     EnableUserFields(false);
@@ -289,11 +297,15 @@ void FUserEdit::SaveUser()
 void FUserEdit::DeleteSelectedUser()
 {
     if (mCurUser.userid == mGlobal.glUserID) {
-        mMessenger.MessageBox("You cannot delete yourself\r\nsince you are the current user!", "Delete User",
-                              MessageIcon::Exclamation);
+        mMessenger.MessageBox(UiText("FUserEdit", QT_TRANSLATE_NOOP("FUserEdit", "You cannot delete yourself\r\n"
+                                                                                 "since you are the current user!")),
+                              DeleteUserTitle(), MessageIcon::Exclamation);
         return;
     }
-    if (!AskYesNo(this, "Do you wish to delete\r\n" + mCurUser.name + " as a user?", "Delete User"))
+    //: %1 is the user's name.
+    const UiText question("FUserEdit", QT_TRANSLATE_NOOP("FUserEdit", "Do you wish to delete\r\n%1 as a user?"),
+                          {mCurUser.name});
+    if (!AskYesNo(this, question, DeleteUserTitle()))
         return;
 
     const bool deleted = AwaitDatabase([&] { return ::DeleteUser(mGlobal, mCurUser.userid, mMessenger); });

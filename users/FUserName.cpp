@@ -19,6 +19,7 @@
 #include "dialogs/DialogSupport.h"
 #include "dialogs/QtMessenger.h"
 #include "engine/SkillLevel.h"
+#include "translations/ShownText.h"
 #include "users/UserWidgets.h"
 #include "users/UserInput.h"
 
@@ -47,17 +48,17 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
       cboUser(new QComboBox(this)),
       txtPlayer{nullptr, new QLineEdit(this), new QLineEdit(this), new QLineEdit(this)},
       cboSkillLevel(new QComboBox(this)),
-      cmdUserName{new QPushButton(QStringLiteral("&OK"), this),
-                  new QPushButton(QStringLiteral("E&xit"), this)}
+      cmdUserName{new QPushButton(tr("&OK"), this), new QPushButton(tr("E&xit"), this)}
 {
     SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens"), kPointSize, kClientWidth, kClientHeight);
 
     static constexpr std::array<LabelDesign, 5> kLabels{{
-        {"Your first name:", 0, 180, 1815, 375, kDarkBlue},
-        {"1st Opponent:", 120, 530, 1695, 375, kDarkBlue},
-        {"2nd Opponent:", 0, 880, 1815, 375, kDarkBlue},
-        {"3rd Opponent:", 0, 1230, 1815, 375, kDarkBlue},
-        {"Skill Level:", 0, 1710, 1815, 255, kPurple},
+        {QT_TRANSLATE_NOOP("FUserName", "Your first name:"), 0, 180, 1815, 375, kDarkBlue},
+        {QT_TRANSLATE_NOOP("FUserName", "1st Opponent:"), 120, 530, 1695, 375, kDarkBlue},
+        {QT_TRANSLATE_NOOP("FUserName", "2nd Opponent:"), 0, 880, 1815, 375, kDarkBlue},
+        {QT_TRANSLATE_NOOP("FUserName", "3rd Opponent:"), 0, 1230, 1815, 375, kDarkBlue},
+        //: The level the opponents play: Easy, Medium, Hard or Expert.
+        {QT_TRANSLATE_NOOP("FUserName", "Skill Level:"), 0, 1710, 1815, 255, kPurple},
     }};
     // The labels end where the boxes begin, with their text against that edge.
     const std::vector<QLabel*> labels =
@@ -87,8 +88,11 @@ FUserName::FUserName(MGlobal& g, Messenger& messenger, QWidget* parent)
 
     cboSkillLevel->setObjectName(QStringLiteral("cboSkillLevel"));
     cboSkillLevel->setGeometry(TwipsRect(kBoxLeft, 1680, kBoxWidth, kBoxHeight));
+    // The levels read in the player's language; each keeps the English the database stores as its
+    // item data, in the order of the levels' numbers.
     for (const std::string_view level : kSkillLevelTexts)
-        cboSkillLevel->addItem(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
+        cboSkillLevel->addItem(SkillLevelName(level),
+                               QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size())));
 
     cmdUserName[0]->setObjectName(QStringLiteral("cmdUserName0"));
     cmdUserName[0]->setGeometry(TwipsRect(kOKLeft, kButtonTop, kButtonWidth, kButtonHeight));
@@ -143,7 +147,7 @@ void FUserName::FormLoad()
     if (!mbNoUsers)
         for (const UserRecord& user : mUsers)
             AddUserItem(ToQString(TrimBlanks(user.name)), user.userid);
-    AddUserItem(QString::fromLatin1(kNewUserText), kNewUserItem);
+    AddUserItem(NewUserText(), kNewUserItem);
 }
 
 void FUserName::AddUserItem(const QString& text, std::int32_t itemNumber)
@@ -211,9 +215,10 @@ void FUserName::LoadSelectedUser()
         }
     }
     if (!found) {
-        mCurUser.player1 = "Player 1";
-        mCurUser.player2 = "Player 2";
-        mCurUser.player3 = "Player 3";
+        const std::array<std::string, 3> opponents = NewOpponentNames();
+        mCurUser.player1 = opponents[0];
+        mCurUser.player2 = opponents[1];
+        mCurUser.player3 = opponents[2];
         mCurUser.skilllevel = "Easy";
         mCurUser.numgames = 0;
         mCurUser.winnings = 0;
@@ -232,7 +237,7 @@ bool FUserName::ValidateUserInput()
     mNewUser.player1 = Trimmed(txtPlayer[1]->text());
     mNewUser.player2 = Trimmed(txtPlayer[2]->text());
     mNewUser.player3 = Trimmed(txtPlayer[3]->text());
-    mNewUser.skilllevel = Trimmed(cboSkillLevel->currentText());
+    mNewUser.skilllevel = cboSkillLevel->currentData().toString().toStdString();
     mNewUser.numgames = mCurUser.numgames;
     mNewUser.winnings = mCurUser.winnings;
 
@@ -255,7 +260,7 @@ void FUserName::cmdUserNameClick(int index)
         return;
 
     if (mNewUser.userid != kNewUserItem && mNewUser.name != mCurUser.name) {
-        if (!AskYesNo(this, RenameQuestion(mCurUser.name, mNewUser.name), kRenameQuestionTitle)) {
+        if (!AskYesNo(this, RenameQuestion(mCurUser.name, mNewUser.name), RenameQuestionTitle())) {
             cboUser->setEditText(ToQString(mCurUser.name));
             txtPlayer[1]->setFocus();
             return;
@@ -302,7 +307,9 @@ void FUserName::cmdUserNameClick(int index)
 
 void FUserName::setSecondButtonCaption(const std::string& caption)
 {
-    cmdUserName[1]->setText(ToQString(caption));
+    // The caption comes in English ("E&xit", "&Exit", "&Cancel"), marked for translation where
+    // it is chosen; the button shows it in the player's language.
+    cmdUserName[1]->setText(tr(caption.c_str()));
 }
 
 void FUserName::reject()

@@ -41,7 +41,8 @@ public:
     // "O" accepted, "X" left, "" closed itself after a database failure.
     const std::string& tag() const { return msTag; }
 
-    // The second button's caption: "E&xit" (the design's), "&Exit" or "&Cancel".
+    // The second button's caption: "E&xit" (the design's), "&Exit" or "&Cancel", given in English
+    // and shown in the player's language.
     void setSecondButtonCaption(const std::string& caption);
 
     void reject() override;

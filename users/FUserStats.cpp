@@ -30,17 +30,20 @@ FUserStats::FUserStats(MGlobal& g, QWidget* parent)
     : QDialog(parent),
       mGlobal(g)
 {
-    SetUpModalDialog(*this, QString::fromStdString(TrimBlanks(g.gUser.name) + "'s Statistics..."), kPointSize,
+    //: The window's caption: %1 is the user's name.
+    SetUpModalDialog(*this, tr("%1's Statistics...").arg(QString::fromStdString(TrimBlanks(g.gUser.name))), kPointSize,
                      kClientWidth, kClientHeight);
 
     // The last line starts with a plain "&": a label without a partner shows it as it is.
     static constexpr std::array<LabelDesign, 6> kLabels{{
-        {"Your statistics as of today are...", 240, 120, 2775, 255},
-        {"Total Winnings...", 240, 600, 2775, 255, kPurple},
-        {"Total Games Played...", 240, 840, 3255, 255, kPurple},
-        {"Average Winnings per Game...", 240, 1080, 3255, 255, kPurple},
-        {"At any time you can reset your Total Winnings and  ", 240, 1560, 4335, 255},
-        {"& Total Games Played to ZERO and start over.", 240, 1800, 4335, 255},
+        {QT_TRANSLATE_NOOP("FUserStats", "Your statistics as of today are..."), 240, 120, 2775, 255},
+        {QT_TRANSLATE_NOOP("FUserStats", "Total Winnings..."), 240, 600, 2775, 255, kPurple},
+        {QT_TRANSLATE_NOOP("FUserStats", "Total Games Played..."), 240, 840, 3255, 255, kPurple},
+        {QT_TRANSLATE_NOOP("FUserStats", "Average Winnings per Game..."), 240, 1080, 3255, 255, kPurple},
+        //: The first of two lines that make one sentence; the next begins "& Total Games Played".
+        {QT_TRANSLATE_NOOP("FUserStats", "At any time you can reset your Total Winnings and  "), 240, 1560, 4335, 255},
+        //: The second line of the sentence; its "&" reads as "and" (it is no access key).
+        {QT_TRANSLATE_NOOP("FUserStats", "& Total Games Played to ZERO and start over."), 240, 1800, 4335, 255},
     }};
     const std::vector<QLabel*> labels =
         AddLabels(*this, QStringLiteral("lblUserStats"), "FUserStats", kLabels, SansFont(kPointSize), Qt::AlignLeft);
@@ -51,9 +54,10 @@ FUserStats::FUserStats(MGlobal& g, QWidget* parent)
                                    Qt::AlignLeft);
     }
 
-    cmdUserStats[0] = new QPushButton(QStringLiteral("&Reset"), this);
+    //: Starts the user's totals again from zero.
+    cmdUserStats[0] = new QPushButton(tr("&Reset"), this);
     cmdUserStats[0]->setGeometry(TwipsRect(1080, 2205, 1305, 375));
-    cmdUserStats[1] = new QPushButton(QStringLiteral("&Close"), this);
+    cmdUserStats[1] = new QPushButton(tr("&Close"), this);
     cmdUserStats[1]->setGeometry(TwipsRect(2400, 2205, 1335, 375));
     for (int index = 0; index < 2; ++index) {
         cmdUserStats[index]->setObjectName(QStringLiteral("cmdUserStats%1").arg(index));
@@ -80,7 +84,12 @@ void FUserStats::cmdUserStatsClick(int index)
         accept();
         return;
     }
-    if (index != 0 || !AskYesNo(this, "Are you sure that you wish to reset your totals?", "Vantrel"))
+    if (index != 0)
+        return;
+    // The box's title is the game's full edition's name, which stays as it is.
+    const UiText question("FUserStats",
+                          QT_TRANSLATE_NOOP("FUserStats", "Are you sure that you wish to reset your totals?"));
+    if (!AskYesNo(this, question, "Vantrel"))
         return;
     // Nothing is written here: the row's totals are zeroed when the next game's result is added
     // to them, whatever other running copies have added meanwhile.

@@ -11,6 +11,7 @@
 #include "data/UserData.h"
 #include "dialogs/DatabaseWait.h"
 #include "engine/SkillLevel.h"
+#include "users/UserWidgets.h"
 
 namespace {
 
@@ -80,23 +81,29 @@ std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bChe
         const char* message;
         UserField field;
     };
+    const UiText invalidName("UserInput", QT_TRANSLATE_NOOP("UserInput", "Invalid name"));
     // Checked before anything else: the name is repeated in the next message.
     const std::array<Check, 4> controls{{
-        {HasControlCharacter(name), "User name cannot contain\r\ncontrol characters!", UserField::Name},
-        {HasControlCharacter(user.player1), "1st Opponent name cannot\r\ncontain control characters!",
-         UserField::Player1},
-        {HasControlCharacter(user.player2), "2nd Opponent name cannot\r\ncontain control characters!",
-         UserField::Player2},
-        {HasControlCharacter(user.player3), "3rd Opponent name cannot\r\ncontain control characters!",
-         UserField::Player3},
+        {HasControlCharacter(name), QT_TRANSLATE_NOOP("UserInput", "User name cannot contain\r\ncontrol characters!"),
+         UserField::Name},
+        {HasControlCharacter(user.player1),
+         QT_TRANSLATE_NOOP("UserInput", "1st Opponent name cannot\r\ncontain control characters!"), UserField::Player1},
+        {HasControlCharacter(user.player2),
+         QT_TRANSLATE_NOOP("UserInput", "2nd Opponent name cannot\r\ncontain control characters!"), UserField::Player2},
+        {HasControlCharacter(user.player3),
+         QT_TRANSLATE_NOOP("UserInput", "3rd Opponent name cannot\r\ncontain control characters!"), UserField::Player3},
     }};
     for (const Check& check : controls)
         if (check.failed)
-            return UserInputProblem{check.message, "Invalid name", check.field};
+            return UserInputProblem{UiText("UserInput", check.message), invalidName, check.field};
 
-    if (!name.empty() && (name.back() == '>' || name.front() == '<'))
-        return UserInputProblem{Shortened(name, kMaxNameLength) + " is not a valid user name!", "Invalid User Name",
-                                UserField::Name};
+    // The list's entry for a new user, in whichever language, is no name either.
+    if (!name.empty() && (name.back() == '>' || name.front() == '<' || QString::fromStdString(name) == NewUserText()))
+        return UserInputProblem{
+            //: %1 is the name as typed (its first 12 characters).
+            UiText("UserInput", QT_TRANSLATE_NOOP("UserInput", "%1 is not a valid user name!"),
+                   {Shortened(name, kMaxNameLength)}),
+            UiText("UserInput", QT_TRANSLATE_NOOP("UserInput", "Invalid User Name")), UserField::Name};
 
     const auto tooLong = [](const std::string& text) {
         return CharacterCount(text) > kMaxNameLength || CodePointCount(text) > kMaxNameCodePoints;
@@ -104,30 +111,44 @@ std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bChe
     const bool levelKnown = IsSkillLevelText(user.skilllevel);
     // The first failing check is the one reported.
     const std::array<Check, 9> checks{{
-        {name.empty(), "User name cannot be blank!", UserField::Name},
-        {user.player1.empty(), "1st Opponent name cannot be blank!", UserField::Player1},
-        {user.player2.empty(), "2nd Opponent name cannot be blank!", UserField::Player2},
-        {user.player3.empty(), "3rd Opponent name cannot be blank!", UserField::Player3},
-        {tooLong(name), "User name cannot be more\r\nthan 12 characters!", UserField::Name},
-        {tooLong(user.player1), "1st Opponent name cannot be\r\nmore than 12 characters!", UserField::Player1},
-        {tooLong(user.player2), "2nd Opponent name cannot be\r\nmore than 12 characters!", UserField::Player2},
-        {tooLong(user.player3), "3rd Opponent name cannot be\r\nmore than 12 characters!", UserField::Player3},
-        {bCheckSkillLevel && !levelKnown, "Skilllevel is invalid!", UserField::SkillLevel},
+        {name.empty(), QT_TRANSLATE_NOOP("UserInput", "User name cannot be blank!"), UserField::Name},
+        {user.player1.empty(), QT_TRANSLATE_NOOP("UserInput", "1st Opponent name cannot be blank!"), UserField::Player1},
+        {user.player2.empty(), QT_TRANSLATE_NOOP("UserInput", "2nd Opponent name cannot be blank!"), UserField::Player2},
+        {user.player3.empty(), QT_TRANSLATE_NOOP("UserInput", "3rd Opponent name cannot be blank!"), UserField::Player3},
+        {tooLong(name), QT_TRANSLATE_NOOP("UserInput", "User name cannot be more\r\nthan 12 characters!"),
+         UserField::Name},
+        {tooLong(user.player1), QT_TRANSLATE_NOOP("UserInput", "1st Opponent name cannot be\r\nmore than 12 characters!"),
+         UserField::Player1},
+        {tooLong(user.player2), QT_TRANSLATE_NOOP("UserInput", "2nd Opponent name cannot be\r\nmore than 12 characters!"),
+         UserField::Player2},
+        {tooLong(user.player3), QT_TRANSLATE_NOOP("UserInput", "3rd Opponent name cannot be\r\nmore than 12 characters!"),
+         UserField::Player3},
+        //: The opponents' level (Easy, Medium, Hard or Expert) is not one the game knows.
+        {bCheckSkillLevel && !levelKnown, QT_TRANSLATE_NOOP("UserInput", "Skilllevel is invalid!"),
+         UserField::SkillLevel},
     }};
     for (const Check& check : checks) {
         if (check.failed) {
-            const char* title = check.field == UserField::SkillLevel ? "Invalid SkillLevel" : "Invalid name";
-            return UserInputProblem{check.message, title, check.field};
+            const UiText title = check.field == UserField::SkillLevel
+                                     ? UiText("UserInput", QT_TRANSLATE_NOOP("UserInput", "Invalid SkillLevel"))
+                                     : invalidName;
+            return UserInputProblem{UiText("UserInput", check.message), title, check.field};
         }
     }
     return std::nullopt;
 }
 
-std::string RenameQuestion(const std::string& sOldName, const std::string& sNewName)
+UiText RenameQuestion(const std::string& sOldName, const std::string& sNewName)
 {
-    return "Do you wish to change the user\r\nname " + sOldName + " -> " + sNewName +
-           "?\r\n\r\nNote: To add a NEW user select\r\n<New User> from the user list.";
+    //: %1 is the user's name, %2 the name typed over it, %3 the user list's entry for a new user
+    //: ("<New User>").
+    return UiText("UserInput",
+                  QT_TRANSLATE_NOOP("UserInput", "Do you wish to change the user\r\nname %1 -> %2?\r\n\r\n"
+                                                 "Note: To add a NEW user select\r\n%3 from the user list."),
+                  {sOldName, sNewName, NewUserText().toStdString()});
 }
+
+UiText RenameQuestionTitle() { return UiText("UserInput", QT_TRANSLATE_NOOP("UserInput", "User Name has changed...")); }
 
 std::int32_t NewUserID(MGlobal& g, Messenger& messenger)
 {
@@ -138,8 +159,9 @@ std::int32_t NewUserID(MGlobal& g, Messenger& messenger)
     if (id <= 0) {
         // Without an id of its own the new user would share one with the next.
         if (counted.shown == 0)
-            messenger.MessageBox("The new user cannot be added:\r\nthe database gave no user id!", "GetNextUserID",
-                                 MessageIcon::Exclamation);
+            messenger.MessageBox(UiText("UserInput", QT_TRANSLATE_NOOP("UserInput", "The new user cannot be added:\r\n"
+                                                                                    "the database gave no user id!")),
+                                 "GetNextUserID", MessageIcon::Exclamation);
         return 0;
     }
     return id;

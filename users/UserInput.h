@@ -8,6 +8,7 @@
 
 #include "data/UserData.h"
 #include "engine/MGlobal.h"
+#include "engine/UiText.h"
 
 class Messenger;
 
@@ -18,23 +19,24 @@ inline constexpr std::int32_t kNewUserItem = kNewUserMarkerID;
 enum class UserField { Name, Player1, Player2, Player3, SkillLevel };
 
 struct UserInputProblem {
-    std::string message;
-    std::string title;
+    UiText message;
+    UiText title;
     UserField field;
 };
 
 // Checks the trimmed names of `user` (and, with bCheckSkillLevel, its level) in the order the
 // user is told about them: names holding a control character (a tab, a line end, NUL, ESC,
-// DEL, a direction control...), then a name that looks like "<New User>", then blank names, then
+// DEL, a direction control...), then a name that looks like "<New User>" (or reads as the list's
+// entry for a new user does in the player's language), then blank names, then
 // names longer than 12 characters (as the user sees them: "ë" made of two code points or an
 // emoji of four bytes is one; and no more than 96 code points in all, so that marks piled on a
 // letter cannot make a name of thousands), then an unknown level. Only the first problem is
 // returned.
 std::optional<UserInputProblem> CheckUserInput(const UserRecord& user, bool bCheckSkillLevel);
 
-// The question asked before an existing user gets a new name.
-std::string RenameQuestion(const std::string& sOldName, const std::string& sNewName);
-inline constexpr char kRenameQuestionTitle[] = "User Name has changed...";
+// The question asked before an existing user gets a new name, and its box's title.
+UiText RenameQuestion(const std::string& sOldName, const std::string& sNewName);
+UiText RenameQuestionTitle();
 
 // An id for a new user from the database's counter. 0 when none could be had: with gbDBError set
 // the caller closes and recovery follows; otherwise the user has been told why (here, unless the

@@ -1,14 +1,36 @@
 #pragma once
-// What the windows about users share: the list entry for a new user, the texts of their boxes
-// without blanks, and the alphabetical order of their lists.
+// What the windows about users share: the list entry for a new user and the names of a new
+// user's opponents, the texts of their boxes without blanks, and the alphabetical order of their
+// lists.
 
+#include <array>
 #include <string>
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "data/DatabaseAccess.h"
 
-inline constexpr char kNewUserText[] = "<New User>";
+// The list's entry for a new user, as the player reads it. Its brackets mark it as no name: a
+// name typed with them is refused.
+inline QString NewUserText()
+{
+    //: The entry of the user lists that adds a new user, typed over with the new name. Keep the
+    //: angle brackets: they tell it from a user's name.
+    return QCoreApplication::translate("UserWidgets", "<New User>");
+}
+
+// The names a new user's three opponents have until the user renames them; once stored they are
+// names like any other.
+inline std::array<std::string, 3> NewOpponentNames()
+{
+    //: A new user's opponent until renamed, stored as their name: 12 characters at most.
+    return {QCoreApplication::translate("UserWidgets", "Player 1").toStdString(),
+            //: A new user's opponent until renamed, stored as their name: 12 characters at most.
+            QCoreApplication::translate("UserWidgets", "Player 2").toStdString(),
+            //: A new user's opponent until renamed, stored as their name: 12 characters at most.
+            QCoreApplication::translate("UserWidgets", "Player 3").toStdString()};
+}
 
 inline QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 

@@ -12,6 +12,7 @@
 #include "data/SimulatedFullDisk.h"
 #include "tests/support/DatabaseFolder.h"
 #include "tests/users/NameCases.h"
+#include "tests/users/TestTranslation.h"
 #include "users/FUserEdit.h"
 #include "users/UserInput.h"
 
@@ -114,6 +115,7 @@ private slots:
     void deleteAsksFirst();
     void databaseGone_data();
     void databaseGone();
+    void inAnotherLanguage();
 };
 
 void FUserEditTest::listAndSelection()
@@ -426,6 +428,44 @@ void FUserEditTest::databaseGone()
     QVERIFY(!openAfterStep);
     QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
     QCOMPARE(folder.messenger.messages[0].title, std::string("Fatal Error"));
+}
+
+// In another language the editor reads in it: its caption, labels and buttons, the new user's
+// entry with the names its opponents start with, and the questions, the user's name put in.
+void FUserEditTest::inAnotherLanguage()
+{
+    const TestTranslation language({
+        {{"FUserEdit", "Add, Edit or Delete Users..."}, "Benutzer verwalten..."},
+        {{"FUserEdit", "Select User:"}, "Benutzer:"},
+        {{"FUserEdit", "&Delete"}, "&Löschen"},
+        {{"FUserEdit", "Do you wish to delete\r\n%1 as a user?"}, "Soll %1\r\ngelöscht werden?"},
+        {{"FUserEdit", "Delete User"}, "Benutzer löschen"},
+        {{"UserWidgets", "<New User>"}, "<Neuer Spieler>"},
+        {{"UserWidgets", "Player 1"}, "Spieler 1"},
+        {{"UserWidgets", "Player 2"}, "Spieler 2"},
+        {{"UserWidgets", "Player 3"}, "Spieler 3"},
+    });
+    DatabaseFolder folder;
+    const std::int32_t ann = AddUser(folder, "Ann");
+    const std::int32_t bea = AddUser(folder, "Bea");
+    folder.g.glUserID = ann;
+
+    Question question;
+    Run(folder, [&](QWidget& window, Controls& c) {
+        QCOMPARE(window.windowTitle(), QStringLiteral("Benutzer verwalten..."));
+        QCOMPARE(LabelText(window, QStringLiteral("lblUserEdit0")), QStringLiteral("Benutzer:"));
+        QCOMPARE(c.cmdUser[1]->text(), QStringLiteral("&Löschen"));
+        QCOMPARE(c.items(), (QStringList{"<Neuer Spieler>", "Ann", "Bea"}));
+        c.select(kNewUserItem);
+        QCOMPARE(c.boxes(), (QStringList{"<Neuer Spieler>", "Spieler 1", "Spieler 2", "Spieler 3"}));
+        c.select(bea);
+        AnswerNextBox(question, QMessageBox::No);
+        c.cmdUser[1]->click();
+    });
+
+    QCOMPARE(question.title, QStringLiteral("Benutzer löschen"));
+    QCOMPARE(question.text, QStringLiteral("Soll Bea\ngelöscht werden?"));
+    QCOMPARE(folder.users().size(), std::size_t(2));
 }
 
 QTEST_MAIN(FUserEditTest)

@@ -18,6 +18,8 @@
 #include "data/SimulatedFullDisk.h"
 #include "tests/support/DatabaseFolder.h"
 #include "tests/users/NameCases.h"
+#include "tests/users/TestTranslation.h"
+#include "translations/ShownText.h"
 #include "users/FUserName.h"
 #include "users/UserInput.h"
 
@@ -147,6 +149,8 @@ private slots:
     void choiceNotStoredKeepsTheWindowOpen();
     void unusableDatabaseAtLoad_data();
     void unusableDatabaseAtLoad();
+    void inAnotherLanguage();
+    void newUserEntryIsNoNameInAnyLanguage();
 };
 
 void FUserNameTest::emptyTableOffersOnlyNewUser()
@@ -665,14 +669,14 @@ void FUserNameTest::skillLevelCheck()
     const std::optional<UserInputProblem> problem = CheckUserInput(user, true);
     QCOMPARE(!problem.has_value(), valid);
     if (!valid) {
-        QCOMPARE(problem->message, std::string("Skilllevel is invalid!"));
-        QCOMPARE(problem->title, std::string("Invalid SkillLevel"));
+        QCOMPARE(problem->message.English(), std::string("Skilllevel is invalid!"));
+        QCOMPARE(problem->title.English(), std::string("Invalid SkillLevel"));
         QVERIFY(problem->field == UserField::SkillLevel);
     }
     // The user editor does not look at the level; a name problem is reported before it.
     QVERIFY(!CheckUserInput(user, false).has_value());
     user.player2.clear();
-    QCOMPARE(CheckUserInput(user, true)->message, std::string("2nd Opponent name cannot be blank!"));
+    QCOMPARE(CheckUserInput(user, true)->message.English(), std::string("2nd Opponent name cannot be blank!"));
 }
 
 void FUserNameTest::leavingWritesNothing_data()
@@ -902,6 +906,93 @@ void FUserNameTest::unusableDatabaseAtLoad()
         QCOMPARE(result, UserNameResult::EndProgram);
         QVERIFY(folder.g.gbDBError);
     }
+}
+
+// In another language the window reads in it: the labels, the buttons (the second one's caption
+// given in English), the levels, the new user's entry and the names a new user's opponents start
+// with. The database keeps the level in English, and so does the game.
+void FUserNameTest::inAnotherLanguage()
+{
+    const TestTranslation language({
+        {{"SkillLevel", "Easy"}, "Leicht"},
+        {{"SkillLevel", "Medium"}, "Mittel"},
+        {{"SkillLevel", "Hard"}, "Schwer"},
+        {{"SkillLevel", "Expert"}, "Experte"},
+        {{"FUserName", "Skill Level:"}, "Spielstärke:"},
+        {{"FUserName", "&OK"}, "&Gut"},
+        {{"FUserName", "&Cancel"}, "&Abbrechen"},
+        {{"UserWidgets", "<New User>"}, "<Neuer Spieler>"},
+        {{"UserWidgets", "Player 2"}, "Spieler 2"},
+    });
+    DatabaseFolder folder;
+    const std::int32_t bob = AddUser(folder, "Bob", "Lefty", "Topper", "Righty", "Medium");
+    folder.g.glUserID = bob;
+    Seen seen;
+    QString label;
+    QString ok;
+    const UserNameResult result = Run(
+        folder,
+        [&](QWidget& window, Controls& c) {
+            seen = Look(window, c);
+            label = LabelText(window, QStringLiteral("lblPName4"));
+            ok = c.cmdUserName[0]->text();
+            // One level up, with the keys, as a person does in a closed list.
+            c.cboSkillLevel->setFocus();
+            QTest::keyClick(c.cboSkillLevel, Qt::Key_Down);
+            c.cmdUserName[0]->click();
+        },
+        "&Cancel");
+
+    QCOMPARE(seen.levels, (QStringList{"Leicht", "Mittel", "Schwer", "Experte"}));
+    QCOMPARE(seen.level, QStringLiteral("Mittel"));
+    QCOMPARE(seen.items, (QStringList{"<Neuer Spieler>", "Bob"}));
+    QCOMPARE(seen.secondButton, QStringLiteral("&Abbrechen"));
+    QCOMPARE(ok, QStringLiteral("&Gut"));
+    QCOMPARE(label, QStringLiteral("Spielstärke:"));
+    QCOMPARE(result, UserNameResult::Accepted);
+    QCOMPARE(int(folder.g.giSkillLevel), 2);
+    QCOMPARE(folder.g.gUser.skilllevel, std::string("Hard"));
+    QCOMPARE(folder.users()[0].skilllevel, std::string("Hard"));
+
+    // A new user: the entry's text is typed over; the opponents keep the names they start with.
+    folder.g.glUserID = 0;
+    const UserNameResult added = Run(folder, [&](QWidget&, Controls& c) {
+        QTest::keyClicks(c.cboUser, QStringLiteral("Carol"));
+        c.cmdUserName[0]->click();
+    });
+    QCOMPARE(added, UserNameResult::Accepted);
+    const UserRecord carol = folder.users().back();
+    QCOMPARE(carol.name, std::string("Carol"));
+    QCOMPARE(carol.player1, std::string("Player 1"));
+    QCOMPARE(carol.player2, std::string("Spieler 2"));
+    QCOMPARE(carol.skilllevel, std::string("Easy"));
+    QVERIFY(folder.messenger.messages.empty());
+}
+
+// A language may write the new user's entry without brackets: accepted as it stands, it is still
+// no user's name.
+void FUserNameTest::newUserEntryIsNoNameInAnyLanguage()
+{
+    const TestTranslation language({
+        {{"UserWidgets", "<New User>"}, "Neu anlegen"},
+        {{"UserInput", "%1 is not a valid user name!"}, "„%1“ ist kein Name!"},
+    });
+    DatabaseFolder folder;
+    bool stayedOpen = false;
+    const UserNameResult result = Run(folder, [&](QWidget& window, Controls& c) {
+        c.cmdUserName[0]->click();
+        stayedOpen = window.isVisible();
+    });
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(result, UserNameResult::Left);
+    QCOMPARE(folder.messenger.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(folder.messenger.messages[0].text), QStringLiteral("Neu anlegen is not a valid user name!"));
+    QCOMPARE(folder.messenger.messages[0].title, std::string("Invalid User Name"));
+    QVERIFY(folder.users().empty());
+
+    const UserRecord user{0, "Neu anlegen", "Bert", "Cleo", "Dora", "Easy", 0, 0};
+    QCOMPARE(ShownText(CheckUserInput(user, true)->message), QStringLiteral("„Neu anlegen“ ist kein Name!"));
 }
 
 QTEST_MAIN(FUserNameTest)

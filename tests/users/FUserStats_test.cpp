@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "tests/support/WidgetTestSupport.h"
+#include "tests/users/TestTranslation.h"
 #include "users/FUserStats.h"
 
 class FUserStatsTest : public QObject {
@@ -66,6 +67,30 @@ private slots:
         QCOMPARE(g.gbTotalsReset, yes);
         QCOMPARE(LabelText(dialog, "lblStats0"), yes ? QStringLiteral("$0") : QStringLiteral("$300"));
         QCOMPARE(LabelText(dialog, "lblStats2"), yes ? QStringLiteral("$0") : QStringLiteral("$75"));
+    }
+
+    // In another language the caption puts the name where the language has it; the question's
+    // title is the full edition's name in every language.
+    void inAnotherLanguage()
+    {
+        const TestTranslation language({
+            {{"FUserStats", "%1's Statistics..."}, "Statistik von %1..."},
+            {{"FUserStats", "Total Winnings..."}, "Gewinne insgesamt..."},
+            {{"FUserStats", "&Reset"}, "&Zurücksetzen"},
+            {{"FUserStats", "Are you sure that you wish to reset your totals?"}, "Wirklich auf null setzen?"},
+        });
+        MGlobal g;
+        g.gUser.name = " Ann ";
+        FUserStats dialog(g);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistik von Ann..."));
+        QCOMPARE(LabelText(dialog, "lblUserStats1"), QStringLiteral("Gewinne insgesamt..."));
+        auto* reset = dialog.findChild<QPushButton*>(QStringLiteral("cmdUserStats0"));
+        QCOMPARE(reset->text(), QStringLiteral("&Zurücksetzen"));
+        Question question;
+        AnswerNextBox(question, QMessageBox::No);
+        reset->click();
+        QCOMPARE(question.text, QStringLiteral("Wirklich auf null setzen?"));
+        QCOMPARE(question.title, QStringLiteral("Vantrel"));
     }
 };
 
