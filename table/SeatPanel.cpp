@@ -244,26 +244,9 @@ void SeatPanel::SetFourColours(bool on)
     ShowPictures();
 }
 
-void SeatPanel::SetToolTip(const QString& text)
-{
-    mSkillLevel.reset();
-    mFrame->setToolTip(text);
-}
+void SeatPanel::SetToolTip(const QString& text) { mFrame->setToolTip(text); }
 
-void SeatPanel::SetSkillLevelNote(const std::string& storedLevel)
-{
-    mSkillLevel = storedLevel;
-    //: The note on the user's seat: %1 is the level the opponents play ("Easy" .. "Expert").
-    mFrame->setToolTip(QCoreApplication::translate("SeatPanel", "Skill Level: %1").arg(SkillLevelName(storedLevel)));
-}
-
-void SeatPanel::Retranslate()
-{
-    if (mSkillLevel) {
-        SetSkillLevelNote(*mSkillLevel);
-    }
-    Describe();
-}
+void SeatPanel::Retranslate() { Describe(); }
 
 QString SeatPanel::ToolTipAt(QPoint tablePixel) const
 {

@@ -8,9 +8,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <optional>
-#include <string>
-
 class QLabel;
 class QWidget;
 class ShapeWidget;
@@ -36,11 +33,9 @@ public:
     // A note on the seat for the pointer resting over its panel; empty for none. The panel lets
     // the mouse through to the table, so the table asks for the note under the pointer.
     void SetToolTip(const QString& text);
-    // The note naming the level the opponents play, given as the database stores it ("Hard") and
-    // shown in the player's language.
-    void SetSkillLevelNote(const std::string& storedLevel);
     QString ToolTipAt(QPoint tablePixel) const;
-    // Says the panel's words again in the player's language, after it changed.
+    // Says again in the player's language, after it changed, what the panel tells screen readers.
+    // The note is its setter's to set again.
     void Retranslate();
 
     // For tests: the controls as a player sees them.
@@ -76,8 +71,6 @@ private:
     QLabel* mSad;
     QLabel* mMoney;
     QLabel* mCardsLeft;
-    // The level the note names, as stored; none when the note is a text of its own.
-    std::optional<std::string> mSkillLevel;
     CardIndex mLastPlay = -1; // the card whose suit shows; -1 for none
     bool mFourColours = false;
 };

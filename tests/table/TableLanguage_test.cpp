@@ -1,6 +1,6 @@
 // The table in another language: the pot button's and the badge's pictures carry the words of
-// the language in use, drawn again the moment it changes, and so do the pot button's note, the
-// seat's note and what screen readers are told. English keeps the pictures the resources hold.
+// the language in use, drawn again the moment it changes, and so do the pot button's note and
+// what screen readers are told. English keeps the pictures the resources hold.
 // The tests' own language "xx" (tests/table/CMakeLists.txt) travels in the test program as the
 // program's languages travel in it.
 
@@ -71,10 +71,8 @@ private slots:
         SevensTable table;
         table.SetPot(15);
         table.Seat(kUserSeat).SetName(QStringLiteral("Ann"));
-        table.Seat(kUserSeat).SetSkillLevelNote("Hard");
         table.Seat(kUserSeat).ShowLastPlay(40); // the Jack of Clubs
         table.DrawUserHand({40}, 2000, 4500, 200);
-        const QPoint onTheUsersSeat(575, 375);
 
         const auto english = [&] {
             QCOMPARE(Icon(*table.cmdUser()), Resource(kPayPotPicturePath));
@@ -84,7 +82,6 @@ private slots:
             QCOMPARE(table.cmdUser()->toolTip(), QStringLiteral("Pay the pot when you have no card to play"));
             QCOMPARE(table.accessibleName(), QStringLiteral("Card table"));
             QCOMPARE(table.lblPot()->accessibleName(), QStringLiteral("Pot: $15"));
-            QCOMPARE(table.Seat(kUserSeat).ToolTipAt(onTheUsersSeat), QStringLiteral("Skill Level: Hard"));
             QCOMPARE(table.Seat(kUserSeat).lblCardNo()->accessibleName(), QStringLiteral("Ann played the Jack of Clubs"));
             QCOMPARE(LastChildText(table, QAccessible::Name), QStringLiteral("Jack of Clubs"));
             QCOMPARE(LastChildText(table, QAccessible::Description), QStringLiteral("In your hand"));
@@ -104,7 +101,6 @@ private slots:
         QCOMPARE(table.accessibleName(), QStringLiteral("Kartentisch"));
         QCOMPARE(table.lblPot()->accessibleName(), QStringLiteral("Pott: 15 $"));
         QCOMPARE(table.lblPot()->text(), QStringLiteral("$15"));
-        QCOMPARE(table.Seat(kUserSeat).ToolTipAt(onTheUsersSeat), QStringLiteral("Spielstärke: Schwer"));
         QCOMPARE(table.Seat(kUserSeat).lblCardNo()->accessibleName(), QStringLiteral("Ann spielte Kreuz-Bube"));
         QCOMPARE(LastChildText(table, QAccessible::Name), QStringLiteral("Kreuz-Bube"));
         QCOMPARE(LastChildText(table, QAccessible::Description), QStringLiteral("In deiner Hand"));
@@ -124,16 +120,6 @@ private slots:
         table.show();
         QCOMPARE(Comparable(table.cmdUser()->icon().pixmap(table.cmdUser()->iconSize()).toImage()),
                  Comparable(PayPotPicture(2.0)));
-    }
-
-    // A note set as it is stays as it is; only the level's note follows the language.
-    void plainSeatNoteStays()
-    {
-        SevensTable table;
-        table.Seat(kUserSeat).SetSkillLevelNote("Hard");
-        table.Seat(kUserSeat).SetToolTip(QStringLiteral("Ann's seat"));
-        Speak(QStringLiteral("xx"));
-        QCOMPARE(table.Seat(kUserSeat).ToolTipAt(QPoint(575, 375)), QStringLiteral("Ann's seat"));
     }
 
     // Words longer than the English are written smaller, so that they stay on the picture:
