@@ -16,7 +16,6 @@ namespace {
 std::atomic<std::chrono::milliseconds::rep> gBusyTimeoutMs{
     Database::kDefaultBusyTimeout.count()};
 
-constexpr const char* kCrLf = "\r\n";
 
 } // namespace
 
@@ -111,31 +110,40 @@ void IsValidPath(MGlobal& g, std::int32_t lErrNumber, std::string sErrDesc, std:
             g.gbDBSwitch = false;
             return;
         }
+        const UiText fatalError("DatabaseAccess", QT_TRANSLATE_NOOP("DatabaseAccess", "Fatal Error"));
         if (sameFolder) {
-            messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
-                                     DisplayPath(current) + "!" + kCrLf + kCrLf + "Closing Sevens",
-                                 "Fatal Error", MessageIcon::Exclamation);
+            messenger.MessageBox(
+                UiText("DatabaseAccess",
+                       QT_TRANSLATE_NOOP("DatabaseAccess",
+                                         "Cannot locate the current database...\r\n%1!\r\n\r\nClosing Sevens"),
+                       {DisplayPath(current)}),
+                fatalError, MessageIcon::Exclamation);
             g.gbDBSwitch = false;
             return;
         }
         const std::string fallback = DatabaseFilePath(g.gsAppPath);
         if (!OrdinaryFileExists(fallback)) {
-            messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
-                                     DisplayPath(current) + "!" + kCrLf + kCrLf +
-                                     "or the default database..." + kCrLf + DisplayPath(fallback),
+            messenger.MessageBox(UiText("DatabaseAccess",
+                                        QT_TRANSLATE_NOOP("DatabaseAccess",
+                                                          "Cannot locate the current database...\r\n%1!\r\n\r\n"
+                                                          "or the default database...\r\n%2"),
+                                        {DisplayPath(current), DisplayPath(fallback)}),
                                  sProcName, MessageIcon::Exclamation);
-            messenger.MessageBox(std::string("Sevens cannot operate unless it has") + kCrLf +
-                                     "access to the database file MoxBil.mdb!" + kCrLf + kCrLf +
-                                     "Closing Sevens.",
-                                 "Fatal Error", MessageIcon::Exclamation);
+            messenger.MessageBox(UiText("DatabaseAccess",
+                                        QT_TRANSLATE_NOOP("DatabaseAccess",
+                                                          "Sevens cannot operate unless it has\r\n"
+                                                          "access to the database file MoxBil.mdb!\r\n\r\nClosing Sevens.")),
+                                 fatalError, MessageIcon::Exclamation);
             g.gbDBSwitch = false;
             return;
         }
         // The program folder's database will be used instead. It holds other users and ids, so
         // the player is told, as when the start finds the database missing.
-        messenger.MessageBox(std::string("Cannot locate the current database...") + kCrLf +
-                                 DisplayPath(current) + "!" + kCrLf + kCrLf +
-                                 "Switching to the default database..." + kCrLf + DisplayPath(fallback),
+        messenger.MessageBox(UiText("DatabaseAccess",
+                                    QT_TRANSLATE_NOOP("DatabaseAccess",
+                                                      "Cannot locate the current database...\r\n%1!\r\n\r\n"
+                                                      "Switching to the default database...\r\n%2"),
+                                    {DisplayPath(current), DisplayPath(fallback)}),
                              sProcName, MessageIcon::Exclamation);
         g.gbDBSwitch = true;
     } catch (const fs::filesystem_error& e) {

@@ -174,10 +174,13 @@ std::int32_t TimesThousand(std::int32_t value)
     return static_cast<std::int32_t>(product);
 }
 
+// The title of the boxes about the settings file; what they say is the platform's description.
+UiText IniFileTitle() { return UiText("SettingsFile", QT_TRANSLATE_NOOP("SettingsFile", "Ini File")); }
+
 void ReportIniError(Messenger& messenger, const std::string& description)
 {
     messenger.Beep();
-    messenger.MessageBox(description, "Ini File", MessageIcon::Exclamation);
+    messenger.MessageBox(description, IniFileTitle(), MessageIcon::Exclamation);
 }
 
 const char* TrueFalse(bool value)
@@ -273,7 +276,8 @@ void Ini_Save(const MGlobal& g, bool bMaximised, Messenger& messenger)
         WriteWhole(fs::path(SettingsFilePath(g)), SettingsText(g, bMaximised));
     } catch (const FileError& e) {
         messenger.Beep();
-        messenger.MessageBox(e.description, "Ini Save Error", MessageIcon::Exclamation);
+        messenger.MessageBox(e.description, UiText("SettingsFile", QT_TRANSLATE_NOOP("SettingsFile", "Ini Save Error")),
+                             MessageIcon::Exclamation);
     }
 }
 
@@ -298,9 +302,9 @@ bool ReadCopyLinkSetting(const std::string& sFName, Messenger& messenger)
         });
         return result;
     } catch (const FileError& e) {
-        messenger.MessageBox(e.description, "Ini File", MessageIcon::Exclamation);
+        messenger.MessageBox(e.description, IniFileTitle(), MessageIcon::Exclamation);
     } catch (const fs::filesystem_error& e) {
-        messenger.MessageBox(e.code().message(), "Ini File", MessageIcon::Exclamation);
+        messenger.MessageBox(e.code().message(), IniFileTitle(), MessageIcon::Exclamation);
     }
     return false;
 }

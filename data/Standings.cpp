@@ -81,7 +81,8 @@ void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenge
         return;
     if (rs->bof() && rs->eof()) {
         messenger.Beep();
-        messenger.MessageBox("Error accessing database!", "Database Error",
+        messenger.MessageBox(UiText("Standings", QT_TRANSLATE_NOOP("Standings", "Error accessing database!")),
+                             UiText("Standings", QT_TRANSLATE_NOOP("Standings", "Database Error")),
                              MessageIcon::Exclamation);
         return;
     }

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 bool ExistsForStart(const std::string& sPath)
 {
@@ -31,8 +30,9 @@ void LoadSettingsAtStart(MGlobal& g, Messenger& messenger)
         return;
     }
     messenger.Beep();
-    messenger.MessageBox(settings + " not found!" + kCrLf + "Loading SEVENS using defaults.",
-                         "The Sevens Game", MessageIcon::Exclamation);
+    messenger.MessageBox(UiText("Startup", QT_TRANSLATE_NOOP("Startup", "%1 not found!\r\nLoading SEVENS using defaults."),
+                                {settings}),
+                         UiText("Startup", QT_TRANSLATE_NOOP("Startup", "The Sevens Game")), MessageIcon::Exclamation);
     g.gsDBPath = g.gsAppPath;
     g.glUserID = 0;
     g.gbSoundOn = true;
@@ -46,21 +46,30 @@ bool CheckDatabaseAtStart(MGlobal& g, Messenger& messenger)
         return true;
 
     const std::string fallback = DatabaseFilePath(g.gsAppPath);
-    const std::string missing =
-        std::string("Unable to locate database file...") + kCrLf + DisplayPath(current) + "!" + kCrLf + kCrLf;
+    const UiText fatalError("Startup", QT_TRANSLATE_NOOP("Startup", "Fatal Error"));
+    const UiText databasePath("Startup", QT_TRANSLATE_NOOP("Startup", "Database Path"));
     if (SameFolder(g.gsDBPath, g.gsAppPath)) {
-        messenger.MessageBox(missing + "Closing Sevens.", "Fatal Error", MessageIcon::Exclamation);
+        messenger.MessageBox(
+            UiText("Startup", QT_TRANSLATE_NOOP("Startup", "Unable to locate database file...\r\n%1!\r\n\r\nClosing Sevens."),
+                   {DisplayPath(current)}),
+            fatalError, MessageIcon::Exclamation);
         return false;
     }
     if (!ExistsForStart(fallback)) {
-        messenger.MessageBox(missing + "or application database file..." + kCrLf +
-                                 DisplayPath(fallback) + ".",
-                             "Database Path", MessageIcon::Exclamation);
-        messenger.MessageBox("Closing Sevens.", "Fatal Error", MessageIcon::Exclamation);
+        messenger.MessageBox(UiText("Startup",
+                                    QT_TRANSLATE_NOOP("Startup", "Unable to locate database file...\r\n%1!\r\n\r\n"
+                                                                 "or application database file...\r\n%2."),
+                                    {DisplayPath(current), DisplayPath(fallback)}),
+                             databasePath, MessageIcon::Exclamation);
+        messenger.MessageBox(UiText("Startup", QT_TRANSLATE_NOOP("Startup", "Closing Sevens.")), fatalError,
+                             MessageIcon::Exclamation);
         return false;
     }
-    messenger.MessageBox(missing + "Switching to database file..." + kCrLf + DisplayPath(fallback) + ".",
-                         "Database Path", MessageIcon::Exclamation);
+    messenger.MessageBox(UiText("Startup",
+                                QT_TRANSLATE_NOOP("Startup", "Unable to locate database file...\r\n%1!\r\n\r\n"
+                                                             "Switching to database file...\r\n%2."),
+                                {DisplayPath(current), DisplayPath(fallback)}),
+                         databasePath, MessageIcon::Exclamation);
     g.gsDBPath = g.gsAppPath;
     return true;
 }

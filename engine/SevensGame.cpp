@@ -8,7 +8,10 @@
 #include <string_view>
 
 namespace {
-constexpr std::array<const char*, 4> kHandTexts{" (1st Hand)", " (2nd Hand)", " (3rd Hand)", " (4th Hand)"};
+// The window's caption for each hand: %1 is the program's title.
+constexpr std::array<const char*, 4> kHandCaptions{
+    QT_TRANSLATE_NOOP("SevensGame", "%1 - Level 1 (1st Hand)"), QT_TRANSLATE_NOOP("SevensGame", "%1 - Level 1 (2nd Hand)"),
+    QT_TRANSLATE_NOOP("SevensGame", "%1 - Level 1 (3rd Hand)"), QT_TRANSLATE_NOOP("SevensGame", "%1 - Level 1 (4th Hand)")};
 }
 
 SevensGame::SevensGame(MGlobal& globals, TableView& table, std::uint32_t shuffleSeed)
@@ -27,15 +30,10 @@ void SevensGame::LoadDeck()
     mShuffle(m.mvDeck);
 }
 
-std::string SevensGame::HandCaption() const
+UiText SevensGame::HandCaption() const
 {
-    static constexpr std::string_view kLevel = " - Level 1";
     const auto hand = static_cast<std::size_t>(std::clamp<int>(m.miHandNo, 0, kHandsPerGame - 1));
-    const std::string_view handText = kHandTexts[hand];
-    std::string caption;
-    caption.reserve(g.gsAppTitle.size() + kLevel.size() + handText.size());
-    caption.append(g.gsAppTitle).append(kLevel).append(handText);
-    return caption;
+    return UiText("SevensGame", kHandCaptions[hand], {g.gsAppTitle});
 }
 
 void SevensGame::StartGame(bool bNewGame)

@@ -10,6 +10,7 @@
 #include "engine/KeptGame.h"
 #include "engine/MGlobal.h"
 #include "engine/TableView.h"
+#include "engine/UiText.h"
 
 #include <cstdint>
 #include <functional>
@@ -95,7 +96,7 @@ public:
     std::uint64_t DealGeneration() const { return mDealGeneration; }
 
     // The caption for the hand miHandNo: title + " - Level 1" + " (1st Hand)" .. " (4th Hand)".
-    std::string HandCaption() const;
+    UiText HandCaption() const;
 
 private:
     struct DealAbandoned {};

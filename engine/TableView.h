@@ -6,6 +6,7 @@
 // game started from the menu during such a wait deals afresh; the game notices when the wait
 // returns and abandons the interrupted turn.
 
+#include "engine/UiText.h"
 #include "engine/CardTypes.h"
 #include "engine/KeptGame.h"
 
@@ -35,7 +36,7 @@ public:
     virtual int OuterWidthTwips() const = 0;
     // Sets the table's background picture again (a new game after a won game or a change of user).
     virtual void SetTablePicture() = 0;
-    virtual void SetCaption(const std::string& caption) = 0;
+    virtual void SetCaption(const UiText& caption) = 0;
 
     // --- Seat panels ---------------------------------------------------------------------------
     // Turn marker: yellow while it is the seat's turn, pink otherwise; repainted at once.

@@ -4,6 +4,7 @@
 #include "engine/PlayRule.h"
 #include "engine/SevensGame.h"
 #include "table/SevensTable.h"
+#include "translations/ShownText.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -16,7 +17,7 @@ namespace {
 // Between the played cards' lowest row and the user's hand, in twips.
 constexpr int kLineLeft = 1900, kLineTop = 4620, kLineWidth = 5830, kLineHeight = 420;
 
-QString CardName(CardIndex card) { return QString::fromStdString(GetCardName(card)); }
+QString CardName(CardIndex card) { return CardNameText(card); }
 
 } // namespace
 

@@ -23,6 +23,8 @@
 #include "dialogs/FSendScore.h"
 #include "dialogs/FTopTen.h"
 #include "dialogs/QtMessenger.h"
+#include "translations/Language.h"
+#include "translations/ShownText.h"
 #include "engine/SkillLevel.h"
 #include "opponents/RandomNumber.h"
 #include "platform/CardLibrary.h"
@@ -33,6 +35,7 @@
 #include "table/sound/SoundCues.h"
 #include "users/FUserName.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -42,6 +45,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -50,6 +54,50 @@
 namespace {
 // The pause after a computer seat's turn.
 constexpr int kPauseMs = 330;
+
+// Every menu's and entry's caption, by the name of its menu or action. They are given here once,
+// so that a change of language names them all again.
+struct MenuCaption {
+    const char* control;
+    const char* caption;
+};
+constexpr std::array kMenuCaptions{
+    MenuCaption{"mnuFileH", QT_TRANSLATE_NOOP("FSevens", "&File")},
+    MenuCaption{"mnuFile0", QT_TRANSLATE_NOOP("FSevens", "&New Game")},
+    MenuCaption{"mnuSuggest", QT_TRANSLATE_NOOP("FSevens", "Suggest a &Card")},
+    MenuCaption{"mnuPlayMyHand", QT_TRANSLATE_NOOP("FSevens", "&Play My Hand")},
+    MenuCaption{"mnuFile1", QT_TRANSLATE_NOOP("FSevens", "&Exit Sevens")},
+    MenuCaption{"mnuSendScore", QT_TRANSLATE_NOOP("FSevens", "&Send Score...")},
+    MenuCaption{"mnuTopTen", QT_TRANSLATE_NOOP("FSevens", "&Top Ten List...")},
+    MenuCaption{"mnuUserH", QT_TRANSLATE_NOOP("FSevens", "&Users")},
+    MenuCaption{"mnuUser0", QT_TRANSLATE_NOOP("FSevens", "&Edit Users...")},
+    MenuCaption{"mnuUser1", QT_TRANSLATE_NOOP("FSevens", "&Change User...")},
+    // Until a user is known; then "NAME's Stats...".
+    MenuCaption{"mnuWinnings", QT_TRANSLATE_NOOP("FSevens", "&Your Statistics...")},
+    MenuCaption{"mnuOptionHdr", QT_TRANSLATE_NOOP("FSevens", "&Options")},
+    MenuCaption{"mnuOption0", QT_TRANSLATE_NOOP("FSevens", "Turn Sound &On")},
+    MenuCaption{"mnuOption1", QT_TRANSLATE_NOOP("FSevens", "Turn Sound &Off")},
+    MenuCaption{"mnuAnimals0", QT_TRANSLATE_NOOP("FSevens", "Turn &Animals On")},
+    MenuCaption{"mnuAnimals1", QT_TRANSLATE_NOOP("FSevens", "Turn A&nimals Off")},
+    MenuCaption{"mnuAnim", QT_TRANSLATE_NOOP("FSevens", "&Animation Speed...")},
+    MenuCaption{"mnuFourColour", QT_TRANSLATE_NOOP("FSevens", "Four-&Colour Deck")},
+    //: The Options submenu that lists the languages the game can speak.
+    MenuCaption{"mnuLanguage", QT_TRANSLATE_NOOP("FSevens", "&Language")},
+    //: The first entry of the language menu: the language the desktop is set to.
+    MenuCaption{"mnuLanguageSystem", QT_TRANSLATE_NOOP("FSevens", "System default")},
+    MenuCaption{"actFullScreen", QT_TRANSLATE_NOOP("FSevens", "&Full Screen")},
+    MenuCaption{"mnuHelpH", QT_TRANSLATE_NOOP("FSevens", "&Help")},
+    MenuCaption{"mnuHelp0", QT_TRANSLATE_NOOP("FSevens", "How to &Play...")},
+    MenuCaption{"mnuHelp2", QT_TRANSLATE_NOOP("FSevens", "How to &Contact Us...")},
+    MenuCaption{"mnuAbout", QT_TRANSLATE_NOOP("FSevens", "&About Sevens...")},
+    MenuCaption{"mnuDistribute", QT_TRANSLATE_NOOP("FSevens", "&Distributing Sevens...")},
+};
+
+// The program's name, as the title of its own boxes.
+constexpr const char* kProgramTitle = "MOX BIL! Sevens";
+
+UiText ErrorLoadingProgram() { return UiText("FSevens", QT_TRANSLATE_NOOP("FSevens", "Error Loading Program")); }
+
 } // namespace
 
 FSevens::FSevens(MGlobal& globals, QWidget* parent)
@@ -90,7 +138,7 @@ bool FSevens::Load()
         return mLoaded;
     } catch (const std::exception& error) {
         QApplication::beep();
-        mMessenger->MessageBox(error.what(), "Error Loading Program", MessageIcon::Exclamation);
+        mMessenger->MessageBox(error.what(), ErrorLoadingProgram(), MessageIcon::Exclamation);
         return false;
     }
 }
@@ -104,11 +152,11 @@ bool FSevens::LoadSteps()
     }
     mnuHelp[2]->setVisible(true);
     g.gsAppTitle = "MOX BIL! SEVENS v2.2";
-    SetCaption(g.gsAppTitle + " - Level 1 (1st Hand)");
+    SetCaption(mGame->HandCaption());
     if (!cdtInit(mCardWidth, mCardHeight)) {
         // The card library says only that it failed: the box has no text.
         QApplication::beep();
-        mMessenger->MessageBox(std::string(), "Error Loading Program", MessageIcon::Exclamation);
+        mMessenger->MessageBox(std::string(), ErrorLoadingProgram(), MessageIcon::Exclamation);
         return false;
     }
     mGame->LoadDeck();
@@ -165,6 +213,14 @@ void FSevens::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
         RememberNormalGeometry();
+    } else if (event->type() == QEvent::LanguageChange) {
+        // The player chose another language: everything the window says, at once.
+        NameMenus();
+        setWindowTitle(ShownText(mCaption));
+        if (mLoaded) {
+            ShowPlayerNames();
+        }
+        picHelp->NameTexts();
     }
 }
 
@@ -180,9 +236,9 @@ void FSevens::resizeEvent(QResizeEvent* event)
     RememberNormalGeometry();
 }
 
-QAction* FSevens::AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut)
+QAction* FSevens::AddMenuEntry(QMenu& menu, const char* control, const QKeySequence& shortcut)
 {
-    QAction* entry = menu.addAction(caption);
+    QAction* entry = menu.addAction(QString());
     entry->setObjectName(QString::fromLatin1(control));
     entry->setShortcut(shortcut);
     return entry;
@@ -190,55 +246,55 @@ QAction* FSevens::AddMenuEntry(QMenu& menu, const char* control, const QString& 
 
 void FSevens::CreateMenus()
 {
-    const auto menu = [this](const char* control, const QString& caption) {
-        QMenu* created = menuBar()->addMenu(caption);
+    const auto menu = [this](const char* control) {
+        QMenu* created = menuBar()->addMenu(QString());
         created->setObjectName(QString::fromLatin1(control));
         return created;
     };
     const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
 
-    QMenu& file = *menu("mnuFileH", tr("&File"));
-    connect(AddMenuEntry(file, "mnuFile0", tr("&New Game"), key(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+    QMenu& file = *menu("mnuFileH");
+    connect(AddMenuEntry(file, "mnuFile0", key(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
             [this] {
                 mCoach->SetPlayMyHand(false);
                 mGame->NewGame();
             });
     // The coach: the Expert's card for the user's turn, or the Expert playing the user's cards.
-    mnuSuggest = AddMenuEntry(file, "mnuSuggest", tr("Suggest a &Card"), key(QKeyCombination(Qt::Key_H)));
+    mnuSuggest = AddMenuEntry(file, "mnuSuggest", key(QKeyCombination(Qt::Key_H)));
     mnuSuggest->setEnabled(false);
     connect(mnuSuggest, &QAction::triggered, mCoach, &Coach::Suggest);
-    mnuPlayMyHand = AddMenuEntry(file, "mnuPlayMyHand", tr("&Play My Hand"), key(QKeyCombination(Qt::Key_D)));
+    mnuPlayMyHand = AddMenuEntry(file, "mnuPlayMyHand", key(QKeyCombination(Qt::Key_D)));
     mnuPlayMyHand->setCheckable(true);
     connect(mnuPlayMyHand, &QAction::toggled, mCoach, &Coach::SetPlayMyHand);
     connect(mCoach, &Coach::playMyHandChanged, mnuPlayMyHand, &QAction::setChecked);
-    connect(AddMenuEntry(file, "mnuFile1", tr("&Exit Sevens"), key(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
+    connect(AddMenuEntry(file, "mnuFile1", key(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
             this, &QWidget::close);
     file.addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
-    connect(AddMenuEntry(file, "mnuSendScore", tr("&Send Score..."), key(Qt::CTRL | Qt::Key_S)),
+    connect(AddMenuEntry(file, "mnuSendScore", key(Qt::CTRL | Qt::Key_S)),
             &QAction::triggered, this, [this] {
                 FSendScore dialog(g, *mMessenger, this);
                 dialog.exec();
             });
-    connect(AddMenuEntry(file, "mnuTopTen", tr("&Top Ten List..."), key(Qt::CTRL | Qt::Key_T)), &QAction::triggered,
+    connect(AddMenuEntry(file, "mnuTopTen", key(Qt::CTRL | Qt::Key_T)), &QAction::triggered,
             this, &FSevens::mnuTopTenClick);
 
-    QMenu& users = *menu("mnuUserH", tr("&Users"));
-    connect(AddMenuEntry(users, "mnuUser0", tr("&Edit Users..."), key(Qt::CTRL | Qt::Key_U)), &QAction::triggered,
+    QMenu& users = *menu("mnuUserH");
+    connect(AddMenuEntry(users, "mnuUser0", key(Qt::CTRL | Qt::Key_U)), &QAction::triggered,
             this, &FSevens::mnuEditUsersClick);
-    connect(AddMenuEntry(users, "mnuUser1", tr("&Change User..."), key(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
+    connect(AddMenuEntry(users, "mnuUser1", key(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
             this, [this] { mGame->ChangeUser(false); });
     users.addSeparator()->setObjectName(QStringLiteral("mnuSep4"));
-    mnuWinnings = AddMenuEntry(users, "mnuWinnings", tr("&Your Statistics..."), key(QKeyCombination(Qt::Key_F9)));
+    mnuWinnings = AddMenuEntry(users, "mnuWinnings", key(QKeyCombination(Qt::Key_F9)));
     connect(mnuWinnings, &QAction::triggered, this, &FSevens::mnuWinningsClick);
 
-    QMenu& options = *menu("mnuOptionHdr", tr("&Options"));
-    mnuOption[0] = AddMenuEntry(options, "mnuOption0", tr("Turn Sound &On"), key(QKeyCombination(Qt::Key_F5)));
+    QMenu& options = *menu("mnuOptionHdr");
+    mnuOption[0] = AddMenuEntry(options, "mnuOption0", key(QKeyCombination(Qt::Key_F5)));
     connect(mnuOption[0], &QAction::triggered, this, [this] {
         g.gbSoundOn = true;
         UpdateOptionMenus();
         PlaySoundCue("SOUNDON");
     });
-    mnuOption[1] = AddMenuEntry(options, "mnuOption1", tr("Turn Sound &Off"), key(QKeyCombination(Qt::Key_F6)));
+    mnuOption[1] = AddMenuEntry(options, "mnuOption1", key(QKeyCombination(Qt::Key_F6)));
     connect(mnuOption[1], &QAction::triggered, this, [this] {
         // The setting changes before its sound, which is still heard: a close during the sound
         // keeps the new setting.
@@ -246,20 +302,20 @@ void FSevens::CreateMenus()
         UpdateOptionMenus();
         ::PlaySoundCue(true, "SOUNDOFF");
     });
-    mnuAnimals[0] = AddMenuEntry(options, "mnuAnimals0", tr("Turn &Animals On"), key(Qt::CTRL | Qt::Key_A));
+    mnuAnimals[0] = AddMenuEntry(options, "mnuAnimals0", key(Qt::CTRL | Qt::Key_A));
     connect(mnuAnimals[0], &QAction::triggered, this, [this] {
         g.gbAnimalsOn = true;
         UpdateOptionMenus();
         PlaySoundCue("ANIMALSON");
     });
-    mnuAnimals[1] = AddMenuEntry(options, "mnuAnimals1", tr("Turn A&nimals Off"), key(Qt::CTRL | Qt::Key_Z));
+    mnuAnimals[1] = AddMenuEntry(options, "mnuAnimals1", key(Qt::CTRL | Qt::Key_Z));
     connect(mnuAnimals[1], &QAction::triggered, this, [this] {
         g.gbAnimalsOn = false;
         UpdateOptionMenus();
         PlaySoundCue("ANIMALSOFF");
     });
     options.addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
-    connect(AddMenuEntry(options, "mnuAnim", tr("&Animation Speed..."), key(QKeyCombination(Qt::Key_F7))), &QAction::triggered, this,
+    connect(AddMenuEntry(options, "mnuAnim", key(QKeyCombination(Qt::Key_F7))), &QAction::triggered, this,
             [this] {
                 // One speed window at a time: asking again brings the open one forward.
                 if (!mAnimate) {
@@ -270,7 +326,7 @@ void FSevens::CreateMenus()
                 mAnimate->activateWindow();
             });
     options.addSeparator()->setObjectName(QStringLiteral("mnuSep5"));
-    mnuFourColour = AddMenuEntry(options, "mnuFourColour", tr("Four-&Colour Deck"), QKeySequence());
+    mnuFourColour = AddMenuEntry(options, "mnuFourColour", QKeySequence());
     mnuFourColour->setCheckable(true);
     connect(mnuFourColour, &QAction::triggered, this, [this](bool on) {
         ShowFourColourDeck(on);
@@ -278,20 +334,21 @@ void FSevens::CreateMenus()
         preferences.fourColourDeck = on;
         SavePreferences(preferences);
     });
+    CreateLanguageMenu(options);
 
     // Full screen has no menu entry of its own: F11 anywhere in the window.
-    auto* fullScreen = new QAction(tr("&Full Screen"), this);
+    auto* fullScreen = new QAction(this);
     fullScreen->setObjectName(QStringLiteral("actFullScreen"));
     fullScreen->setShortcut(key(QKeyCombination(Qt::Key_F11)));
     addAction(fullScreen);
     connect(fullScreen, &QAction::triggered, this, &FSevens::ToggleFullScreen);
 
-    QMenu& help = *menu("mnuHelpH", tr("&Help"));
-    mnuHelp[0] = AddMenuEntry(help, "mnuHelp0", tr("How to &Play..."), key(QKeyCombination(Qt::Key_F1)));
+    QMenu& help = *menu("mnuHelpH");
+    mnuHelp[0] = AddMenuEntry(help, "mnuHelp0", key(QKeyCombination(Qt::Key_F1)));
     connect(mnuHelp[0], &QAction::triggered, picHelp, &HelpPanel::ShowPanel);
     // The contact entry shows once the window has loaded. It and "About" take the help away
     // first, so the table is there again when their window closes.
-    mnuHelp[2] = AddMenuEntry(help, "mnuHelp2", tr("How to &Contact Us..."), key(QKeyCombination(Qt::Key_F3)));
+    mnuHelp[2] = AddMenuEntry(help, "mnuHelp2", key(QKeyCombination(Qt::Key_F3)));
     mnuHelp[2]->setVisible(false);
     connect(mnuHelp[2], &QAction::triggered, this, [this] {
         picHelp->hide();
@@ -299,17 +356,59 @@ void FSevens::CreateMenus()
         dialog.exec();
     });
     help.addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
-    connect(AddMenuEntry(help, "mnuAbout", tr("&About Sevens..."), key(Qt::CTRL | Qt::Key_B)), &QAction::triggered,
+    connect(AddMenuEntry(help, "mnuAbout", key(Qt::CTRL | Qt::Key_B)), &QAction::triggered,
             this, [this] {
                 picHelp->hide();
                 FAbout dialog(this);
                 dialog.exec();
             });
-    connect(AddMenuEntry(help, "mnuDistribute", tr("&Distributing Sevens..."), key(Qt::CTRL | Qt::Key_D)),
+    connect(AddMenuEntry(help, "mnuDistribute", key(Qt::CTRL | Qt::Key_D)),
             &QAction::triggered, this, [this] {
                 FDistribute dialog(this);
                 dialog.exec();
             });
+    NameMenus();
+}
+
+void FSevens::CreateLanguageMenu(QMenu& options)
+{
+    QMenu* languages = options.addMenu(QString());
+    languages->setObjectName(QStringLiteral("mnuLanguage"));
+    auto* group = new QActionGroup(languages);
+    const QString chosen = LoadPreferences().language;
+    const auto add = [&](const QString& control, const QString& code, const QString& caption) {
+        QAction* entry = languages->addAction(caption);
+        entry->setObjectName(control);
+        entry->setCheckable(true);
+        entry->setChecked(code == chosen);
+        entry->setData(code);
+        group->addAction(entry);
+        connect(entry, &QAction::triggered, this, [code] {
+            Preferences preferences = LoadPreferences();
+            preferences.language = code;
+            SavePreferences(preferences);
+            UseLanguage(LanguageForChoice(code));
+        });
+    };
+    add(QStringLiteral("mnuLanguageSystem"), QString(), QString());
+    languages->addSeparator();
+    // Each language by its own name, as its speakers look for it; English among them.
+    add(QStringLiteral("mnuLanguage_en"), QStringLiteral("en"), QStringLiteral("English"));
+    for (const Language& language : Languages()) {
+        add(QStringLiteral("mnuLanguage_") + language.code, language.code, language.ownName);
+    }
+}
+
+void FSevens::NameMenus()
+{
+    for (const MenuCaption& entry : kMenuCaptions) {
+        const QString name = QString::fromLatin1(entry.control);
+        const QString caption = tr(entry.caption);
+        if (QMenu* menu = findChild<QMenu*>(name))
+            menu->setTitle(caption);
+        else if (QAction* action = findChild<QAction*>(name))
+            action->setText(caption);
+    }
 }
 
 void FSevens::UpdateOptionMenus()
@@ -339,12 +438,11 @@ void FSevens::ShowPlayerNames()
         mTable->Seat(seat).SetName(QString::fromStdString(*names[seat]));
     }
     // The caption keeps "Level 1"; the level the opponents play is on the user's own seat.
-    const std::string_view level = SkillLevelText(g.giSkillLevel);
-    mTable->Seat(kUserSeat).SetToolTip(
-        tr("Skill Level: %1").arg(QString::fromLatin1(level.data(), static_cast<qsizetype>(level.size()))));
+    mTable->Seat(kUserSeat).SetToolTip(tr("Skill Level: %1").arg(SkillLevelName(SkillLevelText(g.giSkillLevel))));
     // The name's own "&" is a letter, not an access key.
-    QString caption = QString::fromStdString(TrimBlanks(g.gUser.name)).toUpper() + QStringLiteral("'s Stats...");
-    mnuWinnings->setText(caption.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    QString name = QString::fromStdString(TrimBlanks(g.gUser.name)).toUpper();
+    //: The Users menu's entry that shows the statistics of the user %1 (the name in capitals).
+    mnuWinnings->setText(tr("%1's Stats...").arg(name.replace(QLatin1Char('&'), QStringLiteral("&&"))));
 }
 
 void FSevens::mnuTopTenClick()
@@ -516,7 +614,9 @@ void FSevens::keyPressEvent(QKeyEvent* event)
         QMainWindow::keyPressEvent(event);
         return;
     }
-    if (AskYesNo(this, "Are you sure you wish to exit Sevens?", "Vantrel")) {
+    // The box's title is a name, the same in every language.
+    if (AskYesNo(this, UiText("FSevens", QT_TRANSLATE_NOOP("FSevens", "Are you sure you wish to exit Sevens?")),
+                 "Vantrel")) {
         close();
     }
 }
@@ -565,7 +665,11 @@ void FSevens::SetTablePicture()
     mTable->SetTablePicture();
     QApplication::restoreOverrideCursor();
 }
-void FSevens::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+void FSevens::SetCaption(const UiText& caption)
+{
+    mCaption = caption;
+    setWindowTitle(ShownText(caption));
+}
 void FSevens::SetTurnMarker(SeatIndex seat, bool theirTurn) { mTable->Seat(seat).SetTurnMarker(theirTurn); }
 void FSevens::ShowLastPlay(SeatIndex seat, CardIndex card) { mTable->Seat(seat).ShowLastPlay(card); }
 void FSevens::ShowPaidPot(SeatIndex seat) { mTable->Seat(seat).ShowPaidPot(); }
@@ -674,12 +778,13 @@ void FSevens::KeepGame(const KeptGame& game)
     try {
         WriteKeptGame(KeptGamePath(g, game.userId), game);
     } catch (const std::exception& error) {
-        const std::string text = std::string("The game in progress could not be kept: ") + error.what();
-        std::fprintf(stderr, "%s\n", text.c_str());
+        const UiText text("FSevens", QT_TRANSLATE_NOOP("FSevens", "The game in progress could not be kept: %1"),
+                          {error.what()});
+        std::fprintf(stderr, "%s\n", text.English().c_str());
         if (!mKeepFailureShown) {
             mKeepFailureShown = true;
             // Told once the turn is over, not in the middle of it.
-            QTimer::singleShot(0, this, [this, text] { mMessenger->MessageBox(text, "MOX BIL! Sevens", MessageIcon::Exclamation); });
+            QTimer::singleShot(0, this, [this, text] { mMessenger->MessageBox(text, kProgramTitle, MessageIcon::Exclamation); });
         }
     }
 }
@@ -707,14 +812,17 @@ std::optional<KeptGame> FSevens::KeptGameToContinue()
         found = {std::nullopt, "kept for another user"};
     }
     if (!found.damage.empty()) {
-        mMessenger->MessageBox("The game you left could not be read (" + found.damage + ") and was discarded.",
-                               "MOX BIL! Sevens", MessageIcon::Exclamation);
+        mMessenger->MessageBox(
+            UiText("FSevens", QT_TRANSLATE_NOOP("FSevens", "The game you left could not be read (%1) and was discarded."),
+                   {found.damage}),
+            kProgramTitle, MessageIcon::Exclamation);
         return std::nullopt;
     }
     if (!found.game) {
         return std::nullopt;
     }
-    const bool yes = AskYesNo(this, "Continue the game you left?", "MOX BIL! Sevens");
+    const bool yes =
+        AskYesNo(this, UiText("FSevens", QT_TRANSLATE_NOOP("FSevens", "Continue the game you left?")), kProgramTitle);
     if (mClosed) {
         return std::nullopt; // the program is ending: the game stays kept for the next start
     }

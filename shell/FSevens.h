@@ -59,7 +59,12 @@ private:
     // Keeps the place and size of the window (maximised or not) while it is not full screen.
     void RememberNormalGeometry();
     void ToggleFullScreen();
-    QAction* AddMenuEntry(QMenu& menu, const char* control, const QString& caption, const QKeySequence& shortcut);
+    QAction* AddMenuEntry(QMenu& menu, const char* control, const QKeySequence& shortcut);
+    // Options, Language: "System default" and each language the program speaks; a choice is kept
+    // in the desktop's settings and takes effect at once.
+    void CreateLanguageMenu(QMenu& options);
+    // Every menu and entry's caption, in the language in use.
+    void NameMenus();
     void UpdateOptionMenus();
     // Diamonds blue and Clubs green, or the usual red and black, on every card and suit icon.
     void ShowFourColourDeck(bool on);
@@ -85,7 +90,7 @@ private:
     void ShowHandHighlight(int position) override;
     int OuterWidthTwips() const override;
     void SetTablePicture() override;
-    void SetCaption(const std::string& caption) override;
+    void SetCaption(const UiText& caption) override;
     void SetTurnMarker(SeatIndex seat, bool theirTurn) override;
     void ShowLastPlay(SeatIndex seat, CardIndex card) override;
     void ShowPaidPot(SeatIndex seat) override;
@@ -124,6 +129,8 @@ private:
     double miMoveX = 0, miMoveY = 0;
 
     HelpPanel* picHelp;
+    // The window's caption as the game last gave it, for a change of language.
+    UiText mCaption;
     Coach* mCoach;
     QAction* mnuSuggest = nullptr;
     QAction* mnuPlayMyHand = nullptr;

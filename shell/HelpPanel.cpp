@@ -10,6 +10,7 @@
 #include "platform/TablePictures.h"
 #include "resources/Resources.h"
 #include "table/TableScale.h"
+#include "translations/Language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ namespace {
 constexpr std::uint32_t kHeadingColour = 0xC00000; // dark blue
 constexpr double kHeadingPoints = 13.5;
 constexpr double kTextPoints = 9.75;
+// The smallest share of the design's size a translated text is set in to fit its box.
+constexpr double kSmallestTranslated = 0.7;
 
 enum class Role { Heading, Text };
 
@@ -32,41 +35,41 @@ struct HelpLabel {
 // The labels keep the numbers they have always had; the quotes and the double blanks inside the
 // texts are part of them.
 constexpr std::array<HelpLabel, 12> kLabels{{
-    {24, 360, 240, 2175, 375, Role::Heading, "How to Play:"},
-    {13, 360, 720, 6975, 375, Role::Text, "Sevens is a fun, challenging and yet easy to learn game!!!"},
-    {21, 360, 1155, 1215, 735, Role::Heading, "The Rules:"},
+    {24, 360, 240, 2175, 375, Role::Heading, QT_TRANSLATE_NOOP("HelpPanel", "How to Play:")},
+    {13, 360, 720, 6975, 375, Role::Text, QT_TRANSLATE_NOOP("HelpPanel", "Sevens is a fun, challenging and yet easy to learn game!!!")},
+    {21, 360, 1155, 1215, 735, Role::Heading, QT_TRANSLATE_NOOP("HelpPanel", "The Rules:")},
     {20, 2040, 1200, 7215, 1215, Role::Text,
-     "The player with the \"Seven of Hearts\" starts the hand.  When it is your turn you can play any card which "
+     QT_TRANSLATE_NOOP("HelpPanel", "The player with the \"Seven of Hearts\" starts the hand.  When it is your turn you can play any card which "
      "is adjacent (above or below) a card that is already played (or) you can play a \"Seven\" to open up "
      "another suit.  If you cannot play then you have to \"Pay the Pot\".  The first player to play all of their "
-     "cards wins the pot.  There are four hands within a game."},
+     "cards wins the pot.  There are four hands within a game.")},
     // As wide as the picture under it: in a narrower box the heading breaks in two and runs into
     // the picture.
-    {22, 240, 2640, 1605, 735, Role::Heading, "The Pot:"},
+    {22, 240, 2640, 1605, 735, Role::Heading, QT_TRANSLATE_NOOP("HelpPanel", "The Pot:")},
     {23, 2040, 2880, 7215, 1215, Role::Text,
-     "Each player starts with $200 and then \"Pays the Pot\" $5 at the beginning of each hand. (automatic)  If "
+     QT_TRANSLATE_NOOP("HelpPanel", "Each player starts with $200 and then \"Pays the Pot\" $5 at the beginning of each hand. (automatic)  If "
      "you cannot play a card when it is your turn then you have to \"Pay the Pot\" $5.  At the end of each hand, "
-     "you  pay the pot an addtional $5 for each card you have left. (automatic)"},
-    {19, 360, 4395, 1335, 735, Role::Heading, "The Strategy:"},
+     "you  pay the pot an addtional $5 for each card you have left. (automatic)")},
+    {19, 360, 4395, 1335, 735, Role::Heading, QT_TRANSLATE_NOOP("HelpPanel", "The Strategy:")},
     {18, 1920, 4440, 7335, 495, Role::Text,
-     "The basic strategy of Sevens is to block your opponents from playing, while getting your own cards out.   "
-     "Here are some guidelines to follow..."},
-    {17, 1920, 5040, 375, 375, Role::Text, "1."},
+     QT_TRANSLATE_NOOP("HelpPanel", "The basic strategy of Sevens is to block your opponents from playing, while getting your own cards out.   "
+     "Here are some guidelines to follow...")},
+    {17, 1920, 5040, 375, 375, Role::Text, QT_TRANSLATE_NOOP("HelpPanel", "1.")},
     {16, 2280, 5040, 6975, 735, Role::Text,
-     "The BEST card to play is one that leads to one of your other cards of the SAME suit.  You need your "
+     QT_TRANSLATE_NOOP("HelpPanel", "The BEST card to play is one that leads to one of your other cards of the SAME suit.  You need your "
      "opponents to play the cards in between BEFORE you can play your 2nd card, so the sooner you get the 1st "
-     "card out the better."},
-    {15, 1920, 5880, 375, 375, Role::Text, "2."},
+     "card out the better.")},
+    {15, 1920, 5880, 375, 375, Role::Text, QT_TRANSLATE_NOOP("HelpPanel", "2.")},
     {14, 2280, 5880, 6975, 615, Role::Text,
-     "If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one "
-     "that is the farthest from seven.  ( king - high /  ace - low )"},
+     QT_TRANSLATE_NOOP("HelpPanel", "If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one "
+     "that is the farthest from seven.  ( king - high /  ace - low )")},
 }};
 
 } // namespace
 
 HelpPanel::HelpPanel(QWidget* table)
     : QWidget(table),
-      mClose(new QPushButton(QStringLiteral("&Close"), this)),
+      mClose(new QPushButton(this)),
       mPicture(new QLabel(this))
 {
     setObjectName(QStringLiteral("picHelp"));
@@ -85,7 +88,7 @@ HelpPanel::HelpPanel(QWidget* table)
 
     for (std::size_t i = 0; i < kLabels.size(); ++i) {
         const HelpLabel& design = kLabels[i];
-        auto* label = new QLabel(QString::fromLatin1(design.caption), this);
+        auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("lblHelp%1").arg(design.index));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setTextFormat(Qt::PlainText);
@@ -93,8 +96,17 @@ HelpPanel::HelpPanel(QWidget* table)
         SetTextColour(*label, design.role == Role::Heading ? FromVbColor(kHeadingColour) : QColor(Qt::black));
         mLabels[i] = label;
     }
-    Place();
+    NameTexts();
     hide();
+}
+
+void HelpPanel::NameTexts()
+{
+    mClose->setText(tr("&Close"));
+    for (std::size_t i = 0; i < kLabels.size(); ++i) {
+        mLabels[i]->setText(tr(kLabels[i].caption));
+    }
+    Place();
 }
 
 void HelpPanel::Place()
@@ -115,12 +127,16 @@ void HelpPanel::Place()
         // to whole pixels); a text that would then need a line more than its box holds is set a
         // little smaller.
         QFont font = scale.Font(designFont);
-        const auto textHeight = [&](const QFont& f) {
-            return QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap,
-                                                mLabels[i]->text()).height();
+        // A translation longer than the English may be set smaller than the design, down to a
+        // size still easily read, rather than run out of its box.
+        const double smallest = designFont.pointSizeF() * (LanguageInUse().isEmpty() ? 1.0 : kSmallestTranslated);
+        const auto overflows = [&](const QFont& f) {
+            const QRect text = QFontMetrics(f).boundingRect(QRect(0, 0, box.width(), 1 << 20), Qt::TextWordWrap,
+                                                            mLabels[i]->text());
+            return text.height() > box.height() || text.width() > box.width();
         };
-        while (font.pointSizeF() > designFont.pointSizeF() && textHeight(font) > box.height()) {
-            font.setPointSizeF(font.pointSizeF() * 0.97);
+        while (font.pointSizeF() > smallest && overflows(font)) {
+            font.setPointSizeF(std::max(smallest, font.pointSizeF() * 0.97));
         }
         mLabels[i]->setGeometry(box);
         mLabels[i]->setFont(font);

@@ -26,6 +26,9 @@ public:
     // Shows the panel over everything on the table, "&Close" ready for Enter and Escape.
     void ShowPanel();
 
+    // Every text of the panel in the language in use, laid out again.
+    void NameTexts();
+
 private:
     // Where the text of label lblHelp<index> lies on the panel, as it is wrapped.
     QRect TextRect(int index) const;

@@ -11,6 +11,7 @@ QSettings Store() { return QSettings(PreferencesFile(), QSettings::IniFormat); }
 constexpr auto kGeometry = "window/geometry";
 constexpr auto kFullScreen = "window/fullScreen";
 constexpr auto kFourColours = "table/fourColourDeck";
+constexpr auto kLanguage = "interface/language";
 
 } // namespace
 
@@ -26,6 +27,7 @@ Preferences LoadPreferences()
     p.windowGeometry = store.value(kGeometry).toByteArray();
     p.fullScreen = store.value(kFullScreen, false).toBool();
     p.fourColourDeck = store.value(kFourColours, false).toBool();
+    p.language = store.value(kLanguage).toString();
     return p;
 }
 
@@ -35,4 +37,5 @@ void SavePreferences(const Preferences& preferences)
     store.setValue(kGeometry, preferences.windowGeometry);
     store.setValue(kFullScreen, preferences.fullScreen);
     store.setValue(kFourColours, preferences.fourColourDeck);
+    store.setValue(kLanguage, preferences.language);
 }

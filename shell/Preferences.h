@@ -1,6 +1,6 @@
 #pragma once
 // The player's choices that sevens.ini does not hold: the window's size and place, full screen,
-// and the four-colour deck. They live in the desktop's own settings store (QSettings), so the
+// the four-colour deck and the language. They live in the desktop's own settings store (QSettings), so the
 // settings file keeps exactly its eight lines and other copies of the program read it unchanged.
 
 #include <QByteArray>
@@ -13,6 +13,9 @@ struct Preferences {
     bool fullScreen = false;
     // Diamonds blue and Clubs green, so the four suits differ by colour as well as by shape.
     bool fourColourDeck = false;
+    // The language chosen in the Options menu: a translation's code, "en", or empty for the
+    // desktop's own.
+    QString language;
 };
 
 // What was stored, or the defaults for anything missing or unreadable.

@@ -43,7 +43,7 @@ std::optional<fs::path> ShippedFile(const fs::path& exeFolder, const char* name)
 // Copies shipped to target under a passing name first, so that a copy cut short (a full disk)
 // never leaves a damaged file that a later start would take for the player's own. The copy
 // belongs to the player, readable and writable, whatever the shipped file's permissions were.
-std::optional<std::string> Seed(const fs::path& shipped, const fs::path& target)
+std::optional<UiText> Seed(const fs::path& shipped, const fs::path& target)
 {
     fs::path partial = target;
     partial += ".part" + std::to_string(::getpid());
@@ -57,10 +57,11 @@ std::optional<std::string> Seed(const fs::path& shipped, const fs::path& target)
         return std::nullopt;
     std::error_code ignored;
     fs::remove(partial, ignored);
-    return "Cannot copy " + shipped.string() + " to " + target.string() + ": " + ec.message() + ".";
+    return UiText("ProgramFolder", QT_TRANSLATE_NOOP("ProgramFolder", "Cannot copy %1 to %2: %3."),
+                  {shipped.string(), target.string(), ec.message()});
 }
 
-ProgramFolderResult Failure(std::string error)
+ProgramFolderResult Failure(UiText error)
 {
     return {{}, std::move(error)};
 }
@@ -75,20 +76,23 @@ ProgramFolderResult ProgramFolderFor(const std::string& exeFolder, const std::st
         return {WithoutTrailingSeparator(exeFolder), {}};
 
     if (userFolder.empty())
-        return Failure("Cannot keep the game's settings and database: the system names no data folder "
-                       "for this user.");
+        return Failure(UiText("ProgramFolder",
+                              QT_TRANSLATE_NOOP("ProgramFolder", "Cannot keep the game's settings and database: "
+                                                                 "the system names no data folder for this user.")));
     const fs::path user(userFolder);
     // Also fails, "Not a directory", when a file has the folder's name.
     fs::create_directories(user, ec);
     if (ec)
-        return Failure("Cannot create the folder " + userFolder +
-                       " for the game's settings and database: " + ec.message() + ".");
+        return Failure(UiText("ProgramFolder",
+                              QT_TRANSLATE_NOOP("ProgramFolder",
+                                                "Cannot create the folder %1 for the game's settings and database: %2."),
+                              {userFolder, ec.message()}));
     for (const char* name : kShippedFiles) {
         const fs::path target = user / name;
         if (fs::exists(fs::symlink_status(target, ec)))
             continue;
         if (const std::optional<fs::path> shipped = ShippedFile(exe, name)) {
-            if (std::optional<std::string> error = Seed(*shipped, target))
+            if (std::optional<UiText> error = Seed(*shipped, target))
                 return Failure(std::move(*error));
         }
     }

@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "engine/UiText.h"
+
 struct ProgramFolderResult {
     std::string folder; // the program's folder, no trailing separator; empty on failure
-    std::string error;  // on failure: what could not be done, naming the path and the system's reason
+    UiText error;  // on failure: what could not be done, naming the path and the system's reason
 };
 
 // The folder of the running program when it can be written to and holds the database (a build

@@ -16,7 +16,10 @@
 #include "shell/FocusRing.h"
 #include "shell/ProgramEntry.h"
 #include "shell/ProgramFolder.h"
+#include "shell/Preferences.h"
 #include "shell/SignalClose.h"
+#include "translations/Language.h"
+#include "translations/ShownText.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,8 +48,9 @@ enum class Start {
 Start StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window, const bool& signalled)
 {
     const ProgramFolderResult folder = ProgramFolder();
-    if (!folder.error.empty()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Error Loading Program"), QString::fromStdString(folder.error));
+    if (!folder.error.form.empty()) {
+        QMessageBox::warning(nullptr, QCoreApplication::translate("FSevens", "Error Loading Program"),
+                             ShownText(folder.error));
         return Start::Failed;
     }
     g.gsAppPath = folder.folder;
@@ -103,6 +107,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral(SEVENS_NAME));
     QApplication::setApplicationVersion(QStringLiteral(SEVENS_VERSION));
     MoveEarlierPlaces();
+    // The player's language, before the first box can open.
+    UseLanguage(LanguageForChoice(LoadPreferences().language));
     QApplication::setWindowIcon(QIcon(kAppIconPath));
     ShowKeyboardFocusClearly();
     // Ties the window to its desktop entry, for the desktops that group windows by it.

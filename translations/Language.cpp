@@ -89,6 +89,13 @@ QString DesktopLanguage(const std::function<QString(const char*)>& environment)
     return {};
 }
 
+QString LanguageForChoice(const QString& choice)
+{
+    if (!choice.isEmpty())
+        return choice;
+    return DesktopLanguage([](const char* name) { return qEnvironmentVariable(name); });
+}
+
 void UseLanguage(const QString& code)
 {
     if (gOwnTexts)

@@ -24,6 +24,10 @@ QString DesktopLanguage(const std::function<QString(const char*)>& environment);
 // when none fits.
 QString CarriedLanguage(const QString& localeName);
 
+// The language to speak for the player's choice in the Options menu: the chosen one ("en" for
+// English), or the desktop's when the choice is "System default" (empty).
+QString LanguageForChoice(const QString& choice);
+
 // Makes the program speak `code` (empty for English) from now on: the program's own texts and
 // Qt's (the buttons of a message box). Every window is told, so that the open ones change at once.
 void UseLanguage(const QString& code);

@@ -47,7 +47,7 @@ public:
     void DrawUserHand(const CardList&, int, int, int) override {}
     int OuterWidthTwips() const override { return 9630; }
     void SetTablePicture() override {}
-    void SetCaption(const std::string&) override {}
+    void SetCaption(const UiText&) override {}
     void SetTurnMarker(SeatIndex, bool) override {}
     void ShowLastPlay(SeatIndex, CardIndex) override {}
     void ShowPaidPot(SeatIndex) override {}

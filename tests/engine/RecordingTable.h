@@ -56,7 +56,7 @@ public:
     void ShowHandHighlight(int position) override { highlight = position; }
     int OuterWidthTwips() const override { return outerWidth; }
     void SetTablePicture() override { log.push_back("SetTablePicture"); }
-    void SetCaption(const std::string& caption) override { log.push_back("Caption:" + caption); }
+    void SetCaption(const UiText& caption) override { log.push_back("Caption:" + caption.English()); }
     void SetTurnMarker(SeatIndex seat, bool on) override
     {
         log.push_back("Marker:" + std::to_string(seat) + (on ? ":on" : ":off"));

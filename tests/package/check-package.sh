@@ -59,6 +59,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for library in libqt6widgets6 libsqlcipher0 libsdl2; do
   field Depends | grep -q "$library" || fail "Depends does not name $library: $(field Depends)"
 done
+field Recommends | grep -q fonts-noto-cjk || fail "Recommends does not name the CJK font: $(field Recommends)"
+# The desktop entry speaks every language the program does.
+dpkg-deb --fsys-tarfile "$deb" | tar -xO "./usr/share/applications/$app_id.desktop" | grep -q '^Comment\[de\]=' ||
+  fail "the desktop entry has no German comment"
 # The changelog's newest entry is this version.
 dpkg-deb -x "$deb" "$work/root" || fail "dpkg-deb -x failed"
 head -1 <(zcat "$work/root/usr/share/doc/$name/changelog.gz") | grep -q "^$name ($version) " ||

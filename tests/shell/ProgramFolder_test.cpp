@@ -120,7 +120,7 @@ public:
                 access(mRoot.c_str(), X_OK) != 0)
                 _exit(2);
             const ProgramFolderResult result = ProgramFolderFor(Bin().string(), userFolder.string());
-            const std::string message = result.folder + '\0' + result.error;
+            const std::string message = result.folder + '\0' + result.error.English();
             const bool sent =
                 write(channel[1], message.data(), message.size()) == static_cast<ssize_t>(message.size());
             _exit(sent ? 0 : 1);
@@ -182,7 +182,7 @@ TEST_P(ProgramFolderChoice, KeepsFilesWhereThePlayerCanWriteThem)
         install.Start(install.UserFolder(), c.readOnlyProgramFolder);
     if (!result)
         GTEST_SKIP() << kCannotDropRoot;
-    EXPECT_EQ(result->error, "");
+    EXPECT_EQ(result->error.English(), "");
     if (c.expectProgramFolder) {
         EXPECT_EQ(result->folder, install.Bin().string());
         EXPECT_FALSE(fs::exists(install.UserFolder())) << "a build tree needs no folder of the player's";
@@ -223,18 +223,18 @@ TEST(ProgramFolderSeeding, LaterStartsKeepThePlayersFilesAndReplaceOnlyMissingOn
     Installation install;
     WriteFile(install.Shared() / "MoxBil.mdb", "fresh database");
     WriteFile(install.Shared() / "sevens.ini", "default settings");
-    ASSERT_EQ(install.Start(install.UserFolder())->error, "");
+    ASSERT_EQ(install.Start(install.UserFolder())->error.English(), "");
 
     WriteFile(install.UserFolder() / "MoxBil.mdb", "the player's users and scores");
     WriteFile(install.UserFolder() / "sevens.ini", "the player's settings");
     const ProgramFolderResult second = *install.Start(install.UserFolder());
     EXPECT_EQ(second.folder, install.UserFolder().string());
-    EXPECT_EQ(second.error, "");
+    EXPECT_EQ(second.error.English(), "");
     EXPECT_EQ(ReadFile(install.UserFolder() / "MoxBil.mdb"), "the player's users and scores");
     EXPECT_EQ(ReadFile(install.UserFolder() / "sevens.ini"), "the player's settings");
 
     fs::remove(install.UserFolder() / "sevens.ini");
-    EXPECT_EQ(install.Start(install.UserFolder())->error, "");
+    EXPECT_EQ(install.Start(install.UserFolder())->error.English(), "");
     EXPECT_EQ(ReadFile(install.UserFolder() / "MoxBil.mdb"), "the player's users and scores");
     EXPECT_EQ(ReadFile(install.UserFolder() / "sevens.ini"), "default settings");
 }
@@ -247,7 +247,7 @@ TEST(ProgramFolderSeeding, CopiesBelongToThePlayerWhateverTheShippedFilesAllow)
         fs::permissions(install.Shared() / name,
                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     }
-    ASSERT_EQ(install.Start(install.UserFolder())->error, "");
+    ASSERT_EQ(install.Start(install.UserFolder())->error.English(), "");
     for (const char* name : {"MoxBil.mdb", "sevens.ini"}) {
         EXPECT_EQ(fs::status(install.UserFolder() / name).permissions(),
                   fs::perms::owner_read | fs::perms::owner_write)
@@ -282,10 +282,10 @@ TEST_P(ProgramFolderFailure, IsReportedWithPathAndReason)
         GTEST_SKIP() << kCannotDropRoot;
     EXPECT_EQ(result->folder, "");
     for (const fs::path& path : c.named(install))
-        EXPECT_NE(result->error.find(path.string()), std::string::npos)
-            << result->error << "\nshould name " << path;
-    EXPECT_NE(result->error.find(c.reason), std::string::npos)
-        << result->error << "\nshould say " << c.reason;
+        EXPECT_NE(result->error.English().find(path.string()), std::string::npos)
+            << result->error.English() << "\nshould name " << path;
+    EXPECT_NE(result->error.English().find(c.reason), std::string::npos)
+        << result->error.English() << "\nshould say " << c.reason;
 }
 
 std::vector<fs::path> NamesUserFolder(const Installation& install)
