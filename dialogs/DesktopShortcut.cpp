@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include <QDir>
+#include <QtGlobal>
 #include <QString>
 
 #include "data/Messages.h"
@@ -32,7 +33,12 @@ void CopyLinkToDeskTop(const std::string& sSource, const std::string& sTarget, M
                         fs::perm_options::add, error);
 #endif
     }
+    // The title is the routine's name, kept as it is in every language.
     if (error)
-        messenger.MessageBox(std::to_string(error.value()) + ": " + error.message(), "CopyLinkToDeskTop",
-                             MessageIcon::Exclamation);
+        messenger.MessageBox(
+            //: A failed copy of the game's desktop shortcut: %1 is the error's number, %2 the system's
+            //: description of it.
+            UiText("DesktopShortcut", QT_TRANSLATE_NOOP("DesktopShortcut", "%1: %2"),
+                   {std::to_string(error.value()), error.message()}),
+            "CopyLinkToDeskTop", MessageIcon::Exclamation);
 }

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "dialogs/DialogSupport.h"
+#include "dialogs/FitTexts.h"
 #include "engine/MGlobal.h"
 
 namespace {
@@ -27,27 +28,32 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
       mGlobal(global),
       lblAnim{new QLabel(this), new QLabel(this), new QLabel(this), new QLabel(this)},
       scrAnim(new QScrollBar(Qt::Horizontal, this)),
-      cmdAnim{new QPushButton(QStringLiteral("&Reset"), this), new QPushButton(QStringLiteral("&OK"), this)}
+      //: The button that moves the speed bar back to the normal speed.
+      cmdAnim{new QPushButton(tr("&Reset"), this), new QPushButton(tr("&OK"), this)}
 {
-    setWindowTitle(QStringLiteral("Animation Speed"));
+    //: The title of the window in which the player sets how fast the opponents' cards travel to the table.
+    setWindowTitle(tr("Animation Speed"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(SansFont(kPointSize));
     setFixedSize(TwipsRect(0, 0, 4500, 2280).size());
 
     QLabel& title = *lblAnim[0];
-    title.setText(QStringLiteral(
-        "Use the scollbar below to adjust the speed your opponents cards are played."));
+    //: Above the bar that sets the speed: "scollbar" is the scroll bar.
+    title.setText(tr("Use the scollbar below to adjust the speed your opponents cards are played."));
     title.setGeometry(TwipsRect(120, 120, 4335, 495));
     title.setFont(SansFont(kTitlePointSize, true));
     title.setWordWrap(true);
     title.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     SetTextColour(title, FromVbColor(kTitleColour));
 
-    lblAnim[1]->setText(QStringLiteral("Slowest"));
+    //: Under the left end of the speed bar: the slowest the opponents' cards travel.
+    lblAnim[1]->setText(tr("Slowest"));
     lblAnim[1]->setGeometry(TwipsRect(120, 840, 855, 255));
-    lblAnim[3]->setText(QStringLiteral("Normal"));
+    //: Under the middle of the speed bar: the speed the game starts with.
+    lblAnim[3]->setText(tr("Normal", "speed"));
     lblAnim[3]->setGeometry(TwipsRect(1920, 840, 855, 255));
-    lblAnim[2]->setText(QStringLiteral("Fastest"));
+    //: Under the right end of the speed bar: the fastest the opponents' cards travel.
+    lblAnim[2]->setText(tr("Fastest"));
     lblAnim[2]->setGeometry(TwipsRect(3600, 840, 735, 255));
     lblAnim[2]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (int i = 0; i < 4; ++i)
@@ -66,7 +72,8 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
     scrAnim->installEventFilter(this);
     // Screen readers name the bar by the words written above it.
     lblAnim[0]->setBuddy(scrAnim);
-    scrAnim->setAccessibleDescription(QStringLiteral("Slowest at 80, fastest at 0"));
+    //: What a screen reader says of the speed bar: the value at its slowest (%1) and fastest (%2) end.
+    scrAnim->setAccessibleDescription(tr("Slowest at %1, fastest at %2").arg(kSlowest).arg(0));
 
     cmdAnim[0]->setGeometry(TwipsRect(720, 1800, 1455, 375));
     cmdAnim[1]->setGeometry(TwipsRect(2160, 1800, 1455, 375));
@@ -80,6 +87,8 @@ FAnimate::FAnimate(MGlobal& global, QWidget* parent)
     scrAnim->setFocus();
 
     PlaceDialog(*this);
+    // A translation longer than the English widens the window rather than cutting its texts.
+    FitTextsWhenShown(*this, PlaceDialog);
     // A hand-edited settings file may hold a speed the bar cannot show; show the nearest end.
     SetValue(std::clamp(mGlobal.glAnimSpeed / kSpeedUnit, 0, kSlowest));
 }

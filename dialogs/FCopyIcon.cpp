@@ -28,17 +28,25 @@ FCopyIcon::FCopyIcon(MGlobal& g, Messenger& messenger, std::string sShipped, std
       mMessenger(messenger),
       msShipped(std::move(sShipped)),
       msTarget(std::move(sTarget)),
-      chkDontAsk(new QCheckBox(QStringLiteral("Don't ask in the future"), this))
+      //: Ticked, the question whether to put the game's icon on the desktop is not asked again.
+      chkDontAsk(new QCheckBox(tr("Don't ask in the future"), this))
 {
-    SetUpModalDialog(*this, QStringLiteral("Add BIL! Seven's Icon to Desktop"), kPointSize, kClientWidth,
-                     kClientHeight);
+    //: The title of the window that offers to put the game's icon (a shortcut that starts the game) on the
+    //: desktop. "BIL! Seven's" is the program's name, shortened: keep it as it is.
+    SetUpModalDialog(*this, tr("Add BIL! Seven's Icon to Desktop"), kPointSize, kClientWidth, kClientHeight);
 
     // The middle two lines read as one sentence.
     static constexpr std::array<LabelDesign, 4> kLabels{{
-        {"We were wondering?", 360, 120, 2535, 375, kHeadingColour},
-        {"We couldn't find an icon for MOX", 120, 480, 2895, 375},
-        {"BIL! Sevens on your desktop.", 120, 720, 3015, 375},
-        {"Would you like to add one now?", 120, 1200, 3015, 375},
+        //: The heading of the offer to put the game's icon on the desktop.
+        {QT_TRANSLATE_NOOP("FCopyIcon", "We were wondering?"), 360, 120, 2535, 375, kHeadingColour},
+        //: Two lines that read as one sentence: "We couldn't find an icon for MOX / BIL! Sevens on your
+        //: desktop." The program's name, MOX BIL! Sevens, is split between them: keep it as it is.
+        {QT_TRANSLATE_NOOP("FCopyIcon", "We couldn't find an icon for MOX"), 120, 480, 2895, 375},
+        //: The second of two lines: "We couldn't find an icon for MOX / BIL! Sevens on your desktop." The
+        //: program's name, MOX BIL! Sevens, is split between them: keep it as it is.
+        {QT_TRANSLATE_NOOP("FCopyIcon", "BIL! Sevens on your desktop."), 120, 720, 3015, 375},
+        //: Answered by the buttons Yes and No: one means an icon on the desktop that starts the game.
+        {QT_TRANSLATE_NOOP("FCopyIcon", "Would you like to add one now?"), 120, 1200, 3015, 375},
     }};
     const std::vector<QLabel*> labels =
         AddLabels(*this, QStringLiteral("lblCopyIcon"), "FCopyIcon", kLabels, SerifFont(kPointSize), Qt::AlignLeft);
@@ -66,9 +74,9 @@ FCopyIcon::FCopyIcon(MGlobal& g, Messenger& messenger, std::string sShipped, std
     chkDontAsk->setGeometry(TwipsRect(600, 1680, 2055, 255));
     chkDontAsk->setFont(SansFont(8.25));
 
-    const std::array<const char*, 2> captions{"&Yes", "&No"};
+    const std::array<QString, 2> captions{tr("&Yes"), tr("&No")};
     for (int index = 0; index < 2; ++index) {
-        auto* button = new QPushButton(QString::fromLatin1(captions[index]), this);
+        auto* button = new QPushButton(captions[index], this);
         button->setObjectName(QStringLiteral("cmdYesNo%1").arg(index));
         // "&Yes" a little narrower than "&No", so that the two do not overlap on a 96-dpi screen.
         button->setGeometry(TwipsRect(360 + 1200 * index, 2040, index == 0 ? 1185 : 1215, 375));

@@ -9,6 +9,7 @@
 #include "data/Standings.h"
 #include "data/UserData.h"
 #include "dialogs/DatabaseWait.h"
+#include "dialogs/MakerInfo.h"
 #include "engine/MGlobal.h"
 
 namespace {
@@ -74,12 +75,21 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
 {
     // A coached game says why it stays out of the top ten, on a line of its own above the question.
     const int shift = g.gbGameCoached ? kPlaceStep : 0;
-    SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens - Game Over"), kPointSize, kClientWidth,
-                     kClientHeight + shift);
+    //: The title of the window at the end of a game; %1 is the program's name, MOX BIL! Sevens.
+    SetUpModalDialog(*this, tr("%1 - Game Over").arg(QString::fromLatin1(maker::kProgramName)), kPointSize,
+                     kClientWidth, kClientHeight + shift);
 
     const QFont headingFont = SansFont(kPointSize, true);
-    const QString headings[4] = {QStringLiteral("Winner:"), QStringLiteral("2nd Place:"),
-                                 QStringLiteral("3rd Place:"), QStringLiteral("4th Place:")};
+    const QString headings[4] = {
+        //: The places at the end of a game, each followed by a player's name and money: the first place.
+        tr("Winner:"),
+        //: The places at the end of a game, each followed by a player's name and money.
+        tr("2nd Place:"),
+        //: The places at the end of a game, each followed by a player's name and money.
+        tr("3rd Place:"),
+        //: The places at the end of a game, each followed by a player's name and money.
+        tr("4th Place:"),
+    };
     for (int place = 0; place < 4; ++place) {
         const int top = kFirstPlaceTop + place * kPlaceStep;
         lblGO[place] =
@@ -96,15 +106,23 @@ FGameOver::FGameOver(MGlobal& g, const std::array<std::int16_t, 4>& money, CuePl
         QLabel* coached = AddLabel(*this, QStringLiteral("lblCoached"),
                                    TwipsRect(kMargin, kQuestionTop, kClientWidth - 2 * kMargin, kLineHeight), font(),
                                    Qt::AlignHCenter);
-        coached->setText(QStringLiteral("You had help this game, so it stays out of the top ten."));
+        //: Shown at the end of a game in which the player asked for suggestions: its score does not enter
+        //: the top ten list.
+        coached->setText(tr("You had help this game, so it stays out of the top ten."));
     }
     lblGO[4] = AddLabel(*this, QStringLiteral("lblGO4"),
                         TwipsRect(kMargin, kQuestionTop + shift, kClientWidth - 2 * kMargin, kLineHeight),
                         headingFont, Qt::AlignHCenter);
-    lblGO[4]->setText(QStringLiteral("Play another game?"));
+    //: Answered by the buttons Yes, No and New User...
+    lblGO[4]->setText(tr("Play another game?"));
 
-    const QString captions[3] = {QStringLiteral("&Yes"), QStringLiteral("&No"),
-                                 QStringLiteral("&New User...")};
+    // The answers the window gives back ("YES", "NO", "CHANGE") are codes; only the captions change.
+    const QString captions[3] = {
+        tr("&Yes"),
+        tr("&No"),
+        //: The third answer to "Play another game?": another game, played by another user.
+        tr("&New User..."),
+    };
     for (int index = 0; index < 3; ++index) {
         cmdYesNo[index] = new QPushButton(captions[index], this);
         cmdYesNo[index]->setObjectName(QStringLiteral("cmdYesNo%1").arg(index));

@@ -96,21 +96,24 @@ FHandOver::FHandOver(const MGlobal& global, CuePlayer playCue, QWidget* parent)
       lblWinner(new QLabel(this)),
       lblTotPot(new QLabel(this)),
       lblPlayer{new QLabel(this), new QLabel(this), new QLabel(this), new QLabel(this)},
-      cmdOK(new QPushButton(QStringLiteral("&OK"), this))
+      cmdOK(new QPushButton(tr("&OK"), this))
 {
-    SetUpModalDialog(*this, QStringLiteral("Hand Over - Current Standings"), kPointSize, kClientWidth,
-                     kClientHeight);
+    //: The title of the window shown after each hand: who won it and everybody's money so far.
+    SetUpModalDialog(*this, tr("Hand Over - Current Standings"), kPointSize, kClientWidth, kClientHeight);
 
     const QFont headingFont = SansFont(kPointSize, true);
-    auto* winnerHeading = new QLabel(QStringLiteral("Winner:"), this);
+    //: Followed by the name of the player who won the hand just played.
+    auto* winnerHeading = new QLabel(tr("Winner:"), this);
     winnerHeading->setFont(headingFont);
     winnerHeading->setGeometry(TwipsRect(kMargin, kWinnerTop, kHeadingWidth, kLineHeight));
-    auto* potHeading = new QLabel(QStringLiteral("Total Pot:"), this);
+    //: Followed by the money the hand's winner takes. The pot is the money in the middle of the table.
+    auto* potHeading = new QLabel(tr("Total Pot:"), this);
     potHeading->setFont(headingFont);
     potHeading->setGeometry(TwipsRect(kMargin, kPotTop, kHeadingWidth, kLineHeight));
 
     lblWinner->setObjectName(QStringLiteral("lblWinner"));
     lblWinner->setGeometry(TwipsRect(kValueLeft, kWinnerTop, kValueWidth, kLineHeight));
+    // The winner's name and the money are data.
     lblWinner->setText(QString::fromStdString(global.gsHandWinner));
     lblTotPot->setObjectName(QStringLiteral("lblTotPot"));
     lblTotPot->setGeometry(TwipsRect(kValueLeft, kPotTop, kValueWidth, kLineHeight));

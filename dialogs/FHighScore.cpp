@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,29 +47,42 @@ QLabel* AddLine(QWidget& parent, const QString& text, int top, int height, const
 FHighScore::FHighScore(CuePlayer playCue, QWidget* parent)
     : QDialog(parent),
       mCue(tmrHighScore, std::move(playCue), [] { return std::string("HIGHSCORE"); }),
-      CmdHighScore(new QPushButton(QStringLiteral("&OK"), this))
+      CmdHighScore(new QPushButton(tr("&OK"), this))
 {
-    SetUpModalDialog(*this, QStringLiteral("Congratulations!"), kPointSize, kClientWidth, kClientHeight);
+    //: The title of the window that greets a score good enough for the maker's international list.
+    SetUpModalDialog(*this, tr("Congratulations!"), kPointSize, kClientWidth, kClientHeight);
 
-    AddLine(*this, QStringLiteral("Well Done!!!"), kGreetingTop, kGreetingHeight,
-            DisplayFont(kGreetingPointSize), kGreetingColour);
+    AddLine(*this, tr("Well Done!!!"), kGreetingTop, kGreetingHeight, DisplayFont(kGreetingPointSize),
+            kGreetingColour);
 
     const QString listLines[] = {
-        QStringLiteral("You have an excellent score!"),
-        QStringLiteral("You should email it to us and"),
-        QStringLiteral("you may be on our next month's"),
-        QStringLiteral("International TopTen List."),
-        QStringLiteral("See \"File | Send Score\" for info."),
+        tr("You have an excellent score!"),
+        //: Three lines that read as one sentence: "You should email it to us and / you may be on our next
+        //: month's / International TopTen List."
+        tr("You should email it to us and"),
+        //: The second of three lines: "You should email it to us and / you may be on our next month's /
+        //: International TopTen List."
+        tr("you may be on our next month's"),
+        //: The last of three lines: "You should email it to us and / you may be on our next month's /
+        //: International TopTen List."
+        tr("International TopTen List."),
+        //: "File | Send Score" is the menu entry Send Score... of the main window's File menu: use the
+        //: same words as those menus.
+        tr("See \"File | Send Score\" for info."),
     };
     int top = kListTop;
+    bool first = true;
     for (const QString& line : listLines) {
-        AddLine(*this, line, top, kLineHeight, SansFont(kPointSize, line == listLines[0]), 0x000000);
+        // The first line, the praise, stands out in bold.
+        AddLine(*this, line, top, kLineHeight, SansFont(kPointSize, first), 0x000000);
+        first = false;
         top += kLineStep;
     }
 
     top = kPrizeTop;
     for (const char* line : maker::kPrizeLines) {
-        AddLine(*this, QString::fromLatin1(line), top, kLineHeight, SansFont(kPointSize, true), kPrizeColour);
+        AddLine(*this, QCoreApplication::translate("MakerInfo", line), top, kLineHeight, SansFont(kPointSize, true),
+                kPrizeColour);
         top += kLineStep;
     }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -59,8 +60,13 @@ QLabel* AddPicture(QWidget& window, const QString& name, const char* path, const
     return picture;
 }
 
+// The program's name and the maker's, which no translation changes.
+QString ProgramName() { return QString::fromLatin1(maker::kProgramName); }
+QString MakerName() { return QString::fromLatin1(maker::kName); }
+
 // The distribution terms, drawn as one picture: a card with a gold border carrying the text. It
-// is a label holding the same words, so that screen readers read what the picture shows.
+// is a label holding the same words, so that screen readers read what the picture shows. Its
+// words belong to the window that shows it, FDistribute.
 class DistributionPicture : public QLabel {
 public:
     explicit DistributionPicture(QWidget* parent)
@@ -93,16 +99,25 @@ protected:
     }
 
 private:
-    static QString Heading() { return QStringLiteral("Share MOX BIL! Sevens"); }
+    static QString Heading()
+    {
+        //: The heading of the terms for passing the game on; %1 is the program's name, MOX BIL! Sevens.
+        return QCoreApplication::translate("FDistribute", "Share %1").arg(ProgramName());
+    }
     static QString Terms()
     {
-        return QStringLiteral(
-            "You are welcome to give copies of this edition of MOX BIL! Sevens to your friends, to put it on "
-            "a web site or a bulletin board, or to include it in a shareware collection, as long as:\n\n"
-            "\u2022 every file goes along, unchanged;\n"
-            "\u2022 nothing is charged for the game itself;\n"
-            "\u2022 Fennick Software is named as its maker.\n\n"
-            "For a disk or CD collection sold for more than the cost of the media, please ask us first.");
+        //: The terms for passing the game on, written under "Share MOX BIL! Sevens". %1 is the program's
+        //: name, MOX BIL! Sevens; %2 the maker's name, Fennick Software. Keep the line breaks and the
+        //: bullets (•).
+        return QCoreApplication::translate(
+                   "FDistribute",
+                   "You are welcome to give copies of this edition of %1 to your friends, to put it on "
+                   "a web site or a bulletin board, or to include it in a shareware collection, as long as:\n\n"
+                   "• every file goes along, unchanged;\n"
+                   "• nothing is charged for the game itself;\n"
+                   "• %2 is named as its maker.\n\n"
+                   "For a disk or CD collection sold for more than the cost of the media, please ask us first.")
+            .arg(ProgramName(), MakerName());
     }
 };
 
@@ -110,23 +125,34 @@ private:
 
 FWantMore::FWantMore(const MGlobal& g, CuePlayer playCue, QWidget* parent)
     : QDialog(parent),
-      cmdWantMore(new QPushButton(QStringLiteral("&Close"), this)),
+      cmdWantMore(new QPushButton(tr("&Close"), this)),
       mPlayCue(std::move(playCue))
 {
     constexpr int kWidth = 5520;
     constexpr int kHeight = 4440;
-    SetUpModalDialog(*this, QStringLiteral("Want More?..."), kPointSize, kWidth, kHeight);
+    //: The title of the window that offers the full edition of the game.
+    SetUpModalDialog(*this, tr("Want More?..."), kPointSize, kWidth, kHeight);
     SetDialogBackground(*this);
 
     AddLines(*this, QStringLiteral("lblWantMore"), kWidth,
              {
-                 {QStringLiteral("Want More?"), 120, true, kNavy, 16.0},
-                 {QStringLiteral("Get the full edition, \"Vantrel\", from Fennick Software!"), 720, true, kPurple},
-                 {QStringLiteral("It gives you everything in this game, and:"), 1020},
+                 //: The heading of the offer of the full edition.
+                 {tr("Want More?"), 120, true, kNavy, 16.0},
+                 //: %1 is the full edition's name, Vantrel; %2 the maker's name, Fennick Software.
+                 {tr("Get the full edition, \"%1\", from %2!")
+                      .arg(QString::fromLatin1(maker::kFullEditionName), MakerName()),
+                  720, true, kPurple},
+                 //: Followed by a numbered list of what the full edition adds.
+                 {tr("It gives you everything in this game, and:"), 1020},
                  {QString(), 1320},
-                 {QStringLiteral("2) Four levels of play (different backgrnds)"), 1560},
-                 {QStringLiteral("3) The ability to share the Player's List and"), 1800},
-                 {QStringLiteral("     Top Ten List on a network server."), 2040},
+                 //: An item of the list of what the full edition adds; "backgrnds" is "backgrounds",
+                 //: shortened to fit the line: each level has a background of its own.
+                 {tr("2) Four levels of play (different backgrnds)"), 1560},
+                 //: An item of the list of what the full edition adds, over two lines: "3) The ability to share
+                 //: the Player's List and / Top Ten List on a network server."
+                 {tr("3) The ability to share the Player's List and"), 1800},
+                 //: The second line of item 3, indented to stand under its first line's text.
+                 {tr("     Top Ten List on a network server."), 2040},
              });
     AddPicture(*this, QStringLiteral("Image1"), kWantMorePicture1Path, TwipsRect(kMargin, 2400, 1440, 1440));
     AddPicture(*this, QStringLiteral("Image2"), kWantMorePicture2Path, TwipsRect(kWidth - kMargin - 1440, 2400, 1440, 1440));
@@ -137,7 +163,8 @@ FWantMore::FWantMore(const MGlobal& g, CuePlayer playCue, QWidget* parent)
     cmdVisitWebPage->setIcon(globe);
     cmdVisitWebPage->setIconSize(globe.size());
     cmdVisitWebPage->setToolTip(QString::fromLatin1(maker::kWebPage));
-    cmdVisitWebPage->setAccessibleName(QStringLiteral("Visit the web page"));
+    //: What a screen reader calls the globe button that opens the maker's web page.
+    cmdVisitWebPage->setAccessibleName(tr("Visit the web page"));
     cmdVisitWebPage->setGeometry(TwipsRect((kWidth - 1080) / 2, 2520, 1080, 900));
     cmdVisitWebPage->setDefault(true);
     connect(cmdVisitWebPage, &QPushButton::clicked, this, &OpenWebPage);
@@ -187,17 +214,23 @@ FAbout::FAbout(QWidget* parent)
 {
     constexpr int kWidth = 4320;
     constexpr int kHeight = 3360;
-    SetUpModalDialog(*this, QStringLiteral("About MOX BIL! Sevens..."), kPointSize, kWidth, kHeight);
+    //: The title of the About window; %1 is the program's name, MOX BIL! Sevens.
+    SetUpModalDialog(*this, tr("About %1...").arg(ProgramName()), kPointSize, kWidth, kHeight);
     AddLines(*this, QStringLiteral("lblAbout"), kWidth,
              {
+                 // The program's name in capitals, a brand: the same in every language.
                  {QStringLiteral("MOX BIL! SEVENS"), 180, true, kNavy, 16.0},
-                 {QStringLiteral("was written by"), 900},
+                 //: The About window, one line each: "MOX BIL! SEVENS / was written by / R. J. Fennick / for /
+                 //: Fennick Software".
+                 {tr("was written by"), 900},
                  {QString::fromLatin1(maker::kAuthor), 1140, true},
-                 {QStringLiteral("for"), 1380},
-                 {QString::fromLatin1(maker::kName), 1620, true, kPurple},
-                 {QString::fromLatin1(maker::kNotice), 2100, false, 0, 8.25},
+                 //: The About window, one line each: "MOX BIL! SEVENS / was written by / R. J. Fennick / for /
+                 //: Fennick Software": the author wrote the game for the maker.
+                 {tr("for", "written for the maker"), 1380},
+                 {MakerName(), 1620, true, kPurple},
+                 {QCoreApplication::translate("MakerInfo", maker::kNotice).arg(MakerName()), 2100, false, 0, 8.25},
              });
-    AddCloseButton(*this, QStringLiteral("cmdAbout"), QStringLiteral("&OK"), kWidth, 2700);
+    AddCloseButton(*this, QStringLiteral("cmdAbout"), tr("&OK"), kWidth, 2700);
 }
 
 FContact::FContact(QWidget* parent)
@@ -205,14 +238,20 @@ FContact::FContact(QWidget* parent)
 {
     constexpr int kWidth = 4560;
     constexpr int kHeight = 3840;
-    SetUpModalDialog(*this, QStringLiteral("Contacting Fennick Software"), kPointSize, kWidth, kHeight);
+    //: The title of the window with the maker's addresses; %1 is the maker's name, Fennick Software.
+    SetUpModalDialog(*this, tr("Contacting %1").arg(MakerName()), kPointSize, kWidth, kHeight);
     SetDialogBackground(*this);
     AddLines(*this, QStringLiteral("lblContact"), kWidth,
              {
-                 {QStringLiteral("You can always contact us.  We welcome your "), 180},
-                 {QStringLiteral("your comments and suggestions."), 420},
+                 //: The first of two lines that read as one text: "You can always contact us.  We welcome your
+                 //: / your comments and suggestions." Above the maker's postal, web and e-mail addresses.
+                 {tr("You can always contact us.  We welcome your "), 180},
+                 //: The second of two lines that read as one text: "You can always contact us.  We welcome your
+                 //: / your comments and suggestions."
+                 {tr("your comments and suggestions."), 420},
              });
-    std::vector<Line> address{{QString::fromLatin1(maker::kName), 960, true, kNavy}};
+    // The addresses are the maker's: the same in every language.
+    std::vector<Line> address{{MakerName(), 960, true, kNavy}};
     int top = 1200;
     for (const char* line : maker::kPostalAddress) {
         address.push_back({QString::fromLatin1(line), top});
@@ -221,7 +260,7 @@ FContact::FContact(QWidget* parent)
     address.push_back({QString::fromLatin1(maker::kWebPage), top + 180, true, kPurple});
     address.push_back({QString::fromLatin1(maker::kCommentsEmail), top + 420, true, kPurple});
     AddLines(*this, QStringLiteral("lblAddress"), kWidth, address);
-    AddCloseButton(*this, QStringLiteral("cmdContact"), QStringLiteral("&OK"), kWidth, 3240);
+    AddCloseButton(*this, QStringLiteral("cmdContact"), tr("&OK"), kWidth, 3240);
 }
 
 FDistribute::FDistribute(QWidget* parent)
@@ -229,11 +268,13 @@ FDistribute::FDistribute(QWidget* parent)
 {
     constexpr int kWidth = 6000;
     constexpr int kHeight = 4800;
-    SetUpModalDialog(*this, QStringLiteral("Distributing MOX BIL! Sevens"), kPointSize, kWidth, kHeight);
+    //: The title of the window with the terms for passing the game on; %1 is the program's name,
+    //: MOX BIL! Sevens.
+    SetUpModalDialog(*this, tr("Distributing %1").arg(ProgramName()), kPointSize, kWidth, kHeight);
     SetDialogBackground(*this);
     auto* picture = new DistributionPicture(this);
     picture->setGeometry(TwipsRect(kMargin, kMargin, kWidth - 2 * kMargin, 3360));
     AddLines(*this, QStringLiteral("lblDistribute"), kWidth,
              {{QString::fromLatin1(maker::kWebPage), 3720, true, kPurple}});
-    AddCloseButton(*this, QStringLiteral("cmdDistribute"), QStringLiteral("&Close"), kWidth, 4200);
+    AddCloseButton(*this, QStringLiteral("cmdDistribute"), tr("&Close"), kWidth, 4200);
 }

@@ -7,7 +7,10 @@
 #include <QPushButton>
 
 #include "dialogs/DialogSupport.h"
+#include "dialogs/FitTexts.h"
+#include "dialogs/MakerInfo.h"
 #include "engine/MGlobal.h"
+#include "translations/ShownText.h"
 
 namespace {
 
@@ -23,15 +26,24 @@ constexpr int kNarrowButtonLeft = 720;
 // Layout defaults of the window: its labels and button take the system's small sans serif.
 constexpr double kDefaultPointSize = 8.0;
 
+// The second line of the hints that name a card, given the card's name in the player's language.
+QString CardLine(const QString& cardName)
+{
+    //: The second line of a rule hint: %1 is a card's name ("Seven of Hearts"), under "You MUST play the"
+    //: or "You can play the".
+    return FMessage::tr("%1!", "a card's name in a rule hint").arg(cardName);
+}
+
 } // namespace
 
 FMessage::FMessage(const MGlobal& global, QWidget* parent)
     : QDialog(parent),
       imgMessage(new QLabel(this)),
       lblMessage{new QLabel(this), new QLabel(this)},
-      cmdMessage(new QPushButton(QStringLiteral("&OK"), this))
+      cmdMessage(new QPushButton(tr("&OK"), this))
 {
-    setWindowTitle(QStringLiteral("MOX BIL! Sevens"));
+    // The program's name, a brand: the same in every language.
+    setWindowTitle(QString::fromLatin1(maker::kProgramName));
     setModal(true);
     setFont(SansFont(kDefaultPointSize));
 
@@ -44,7 +56,9 @@ FMessage::FMessage(const MGlobal& global, QWidget* parent)
     // The design's texts: every showing starts from them.
     lblMessage[0]->setObjectName(QStringLiteral("lblMessage0"));
     lblMessage[0]->setGeometry(TwipsRect(960, 330, 1965, 195));
-    lblMessage[0]->setText(QStringLiteral("You cannot play this card! "));
+    //: A rule hint shown when the card clicked may not be played; the same words as "You cannot play
+    //: this card!", with the layout's trailing space.
+    lblMessage[0]->setText(tr("You cannot play this card! "));
     lblMessage[1]->setObjectName(QStringLiteral("lblMessage1"));
     lblMessage[1]->setGeometry(TwipsRect(960, 570, 1965, 195));
 
@@ -59,20 +73,33 @@ FMessage::FMessage(const MGlobal& global, QWidget* parent)
     cmdMessage->setGeometry(TwipsRect(wide ? kWideButtonLeft : kNarrowButtonLeft, 1000, 1215, 375));
     setFixedSize(TwipsRect(0, 0, windowWidth - kFrameTwips, kClientHeight).size());
     PlaceDialog(*this);
+    // A translation longer than the English widens the window rather than cutting its lines.
+    FitTextsWhenShown(*this, PlaceDialog);
 
+    // The codes are the game's own and stay as they are; the lines are the player's.
     if (code == "NOCARD") {
-        lblMessage[0]->setText(QStringLiteral("You do not have any cards"));
-        lblMessage[1]->setText(QStringLiteral("to play, so pay the pot!"));
+        //: A rule hint over two lines: "You do not have any cards / to play, so pay the pot!"
+        lblMessage[0]->setText(tr("You do not have any cards"));
+        //: The second line of "You do not have any cards / to play, so pay the pot!". The pot is the money in
+        //: the middle of the table: a player who cannot lay a card pays into it.
+        lblMessage[1]->setText(tr("to play, so pay the pot!"));
     } else if (code == "WRONGCRD") {
-        lblMessage[0]->setText(QStringLiteral("You cannot play this card!"));
+        //: A rule hint shown when the card clicked may not be played.
+        lblMessage[0]->setText(tr("You cannot play this card!"));
     } else if (code == "MUSTPLAY") {
-        lblMessage[0]->setText(QStringLiteral("You MUST play the"));
-        lblMessage[1]->setText(QStringLiteral("Seven of Hearts!"));
+        //: A rule hint over two lines: "You MUST play the / Seven of Hearts!"; the second line is the card's
+        //: name.
+        lblMessage[0]->setText(tr("You MUST play the"));
+        lblMessage[1]->setText(CardLine(CardNameText(kSevenOfHearts)));
     } else if (code == "CANPLAY1") {
-        lblMessage[0]->setText(QStringLiteral("You can play the"));
-        lblMessage[1]->setText(QString::fromStdString(global.gsPlayableCard) + QLatin1Char('!'));
+        //: A rule hint over two lines: "You can play the / Eight of Hearts!"; the second line is the one card
+        //: the player can play.
+        lblMessage[0]->setText(tr("You can play the"));
+        lblMessage[1]->setText(CardLine(CardNameText(global.gsPlayableCard)));
     } else if (code == "CANPLAY2") {
-        lblMessage[0]->setText(QStringLiteral("You have several"));
-        lblMessage[1]->setText(QStringLiteral("cards you can play!"));
+        //: A rule hint over two lines: "You have several / cards you can play!"
+        lblMessage[0]->setText(tr("You have several"));
+        //: The second line of "You have several / cards you can play!"
+        lblMessage[1]->setText(tr("cards you can play!"));
     }
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -68,13 +69,24 @@ bool CopyScoreDatabase(const std::string& sDBPath, const std::string& sTargetFol
         copied = !error && fs::is_regular_file(target, error);
     }
     if (copied) {
-        messenger.MessageBox("MoxBil.mdb copied to " + sTargetFolder + ".\r\n\r\nSend as attachment to your email.",
-                             "File Successfully Copied", MessageIcon::Information);
+        messenger.MessageBox(
+            //: The copy of the game's database for e-mailing is made. %1 is the file's name, MoxBil.mdb; %2
+            //: the folder it was copied to.
+            UiText("FSendScore",
+                   QT_TRANSLATE_NOOP("FSendScore", "%1 copied to %2.\r\n\r\nSend as attachment to your email."),
+                   {kDatabaseFileName, sTargetFolder}),
+            UiText("FSendScore", QT_TRANSLATE_NOOP("FSendScore", "File Successfully Copied")),
+            MessageIcon::Information);
         return true;
     }
-    messenger.MessageBox("Unable to copy database file...\r\n" + source + "\r\n\r\nTo destination directory...\r\n" +
-                             sTargetFolder,
-                         "Copy Database File", MessageIcon::Exclamation);
+    messenger.MessageBox(
+        //: The copy of the game's database for e-mailing failed. %1 is the database file's path; %2 the
+        //: folder it was to be copied to.
+        UiText("FSendScore",
+               QT_TRANSLATE_NOOP("FSendScore",
+                                 "Unable to copy database file...\r\n%1\r\n\r\nTo destination directory...\r\n%2"),
+               {source, sTargetFolder}),
+        UiText("FSendScore", QT_TRANSLATE_NOOP("FSendScore", "Copy Database File")), MessageIcon::Exclamation);
     return false;
 }
 
@@ -83,7 +95,8 @@ FSendScore::FSendScore(MGlobal& g, Messenger& messenger, QWidget* parent)
       mGlobal(g),
       mMessenger(messenger)
 {
-    SetUpModalDialog(*this, QStringLiteral("Submitting a Top Score..."), kPointSize, kClientWidth, kClientHeight);
+    //: The title of the window that says how to send a top score to the maker.
+    SetUpModalDialog(*this, tr("Submitting a Top Score..."), kPointSize, kClientWidth, kClientHeight);
     SetDialogBackground(*this);
 
     // Two frames set the invitation and the list of what to send apart.
@@ -103,20 +116,37 @@ FSendScore::FSendScore(MGlobal& g, Messenger& messenger, QWidget* parent)
         bool bold;
         std::uint32_t colour;
     };
+    // The addresses and the file's name are the same in every language.
     const QString scoreEmail = QString::fromLatin1(maker::kScoreEmail);
+    const QString fileName = QString::fromLatin1(kDatabaseFileName);
     const std::array<Line, 12> lines{{
-        {0, QStringLiteral("Email your score to Fennick Software."), 240, true, kNavy},
-        {1, QStringLiteral("If you are in the Top Ten scores received"), 540, false, 0},
-        {2, QStringLiteral("for that month, you will be listed in our"), 780, false, 0},
-        {3, QStringLiteral("International Top Ten List."), 1020, false, 0},
-        {5, QStringLiteral("Send your email to:"), 1560, true, kNavy},
+        //: %1 is the maker's name, Fennick Software.
+        {0, tr("Email your score to %1.").arg(QString::fromLatin1(maker::kName)), 240, true, kNavy},
+        //: Three lines that read as one sentence: "If you are in the Top Ten scores received / for that
+        //: month, you will be listed in our / International Top Ten List."
+        {1, tr("If you are in the Top Ten scores received"), 540, false, 0},
+        //: The second of three lines: "If you are in the Top Ten scores received / for that month, you will
+        //: be listed in our / International Top Ten List."
+        {2, tr("for that month, you will be listed in our"), 780, false, 0},
+        //: The last of three lines: "If you are in the Top Ten scores received / for that month, you will
+        //: be listed in our / International Top Ten List."
+        {3, tr("International Top Ten List."), 1020, false, 0},
+        //: Followed by the maker's e-mail address for scores.
+        {5, tr("Send your email to:"), 1560, true, kNavy},
         {6, scoreEmail, 1800, true, kPurple},
-        {7, QStringLiteral("and include the following:"), 2100, false, 0},
-        {8, QStringLiteral("1) Your name"), 2340, false, 0},
-        {9, QStringLiteral("2) City / State / Country"), 2580, false, 0},
-        {10, QStringLiteral("3) Your player name (eg. Batman)"), 2820, false, 0},
-        {11, QStringLiteral("4) Your score"), 3060, false, 0},
-        {12, QStringLiteral("please attach the file \"MoxBil.mdb\" to verify score."), 3420, false, 0},
+        //: Under the e-mail address: what the e-mail is to say, a numbered list.
+        {7, tr("and include the following:"), 2100, false, 0},
+        //: An item of what the e-mail is to say: the player's real name.
+        {8, tr("1) Your name"), 2340, false, 0},
+        //: An item of what the e-mail is to say: where the player lives.
+        {9, tr("2) City / State / Country"), 2580, false, 0},
+        //: An item of what the e-mail is to say: the name the player plays under in the game. Batman is
+        //: only an example of such a name.
+        {10, tr("3) Your player name (eg. Batman)"), 2820, false, 0},
+        //: An item of what the e-mail is to say.
+        {11, tr("4) Your score"), 3060, false, 0},
+        //: %1 is the game's database file, MoxBil.mdb, which the e-mail is to carry.
+        {12, tr("please attach the file \"%1\" to verify score.").arg(fileName), 3420, false, 0},
     }};
     for (const Line& line : lines) {
         QLabel* label = AddLabel(*this, QStringLiteral("lblSendScore%1").arg(line.index),
@@ -127,7 +157,7 @@ FSendScore::FSendScore(MGlobal& g, Messenger& messenger, QWidget* parent)
     }
     QLabel* prize = AddLabel(*this, QStringLiteral("lblHighScore6"), TwipsRect(kMargin, 3960, kLineWidth, kLineHeight),
                              Qt::AlignHCenter);
-    prize->setText(QString::fromLatin1(maker::kPrizeLine));
+    prize->setText(QCoreApplication::translate("MakerInfo", maker::kPrizeLine));
     prize->setFont(SansFont(kPointSize, true));
     SetTextColour(*prize, FromVbColor(kPurple));
 
@@ -135,15 +165,16 @@ FSendScore::FSendScore(MGlobal& g, Messenger& messenger, QWidget* parent)
     cmdCopyScore->setObjectName(QStringLiteral("cmdCopyScore"));
     cmdCopyScore->setIcon(QPixmap(QString::fromLatin1(kCopyScorePicturePath)));
     cmdCopyScore->setGeometry(TwipsRect(kMargin, 4320, kLineWidth, 420));
-    ShowFolderOnButton(*cmdCopyScore, QStringLiteral("Copy MoxBil.mdb to... "),
-                       QString::fromStdString(OutgoingMailFolder()));
+    //: The start of a button's text: the folder the file is copied to follows it. %1 is the game's
+    //: database file, MoxBil.mdb.
+    ShowFolderOnButton(*cmdCopyScore, tr("Copy %1 to... ").arg(fileName), QString::fromStdString(OutgoingMailFolder()));
     connect(cmdCopyScore, &QPushButton::clicked, this,
             [this] { CopyScoreDatabase(mGlobal.gsDBPath, OutgoingMailFolder(), mMessenger); });
 
     AddWebPageLabel(*this, QStringLiteral("lblOpenWebPage"), TwipsRect(kMargin, 4800, 2880, kLineHeight),
                     &OpenWebPage);
 
-    auto* cmdSendScore = new QPushButton(QStringLiteral("&Close"), this);
+    auto* cmdSendScore = new QPushButton(tr("&Close"), this);
     cmdSendScore->setObjectName(QStringLiteral("cmdSendScore"));
     cmdSendScore->setGeometry(TwipsRect(kClientWidth - kMargin - 1335, 4740, 1335, 375));
     cmdSendScore->setDefault(true);

@@ -5,6 +5,7 @@
 
 #include "dialogs/DialogSupport.h"
 #include "dialogs/DatabaseWait.h"
+#include "dialogs/MakerInfo.h"
 #include "dialogs/QtMessenger.h"
 #include "engine/MGlobal.h"
 
@@ -40,8 +41,9 @@ FTopTen::FTopTen(MGlobal& g, Messenger& messenger, QWidget* parent)
       mGlobal(g),
       mMessenger(messenger)
 {
-    SetUpModalDialog(*this, QStringLiteral("MOX BIL! Sevens - Top Ten List"), kPointSize, kClientWidth,
-                     kClientHeight, DialogPlacement::Centre);
+    //: The title of the list of the ten best scores; %1 is the program's name, MOX BIL! Sevens.
+    SetUpModalDialog(*this, tr("%1 - Top Ten List").arg(QString::fromLatin1(maker::kProgramName)), kPointSize,
+                     kClientWidth, kClientHeight, DialogPlacement::Centre);
 
     const QFont boldFont = SansFont(kPointSize, true);
     for (int row = 0; row < kRows; ++row) {
@@ -56,7 +58,11 @@ FTopTen::FTopTen(MGlobal& g, Messenger& messenger, QWidget* parent)
                                  TwipsRect(kScoreLeft, top, kScoreWidth, kRowHeight), Qt::AlignRight);
     }
 
-    const QString captions[2] = {QStringLiteral("&OK"), QStringLiteral("&Clear")};
+    const QString captions[2] = {
+        tr("&OK"),
+        //: The button that empties the top ten list, after asking.
+        tr("&Clear", "empty the top ten list"),
+    };
     for (int index = 0; index < 2; ++index) {
         cmdTopTen[index] = new QPushButton(captions[index], this);
         cmdTopTen[index]->setObjectName(QStringLiteral("cmdTopTen%1").arg(index));
@@ -95,7 +101,12 @@ void FTopTen::cmdTopTenClick(int index)
     }
     if (index != 1)
         return;
-    if (!AskYesNo(this, "Are you sure that you want\r\nto clear the top ten list?", "Top Ten List"))
+    //: The question the button Clear asks before it empties the list; the line break keeps the box narrow.
+    const UiText question("FTopTen",
+                          QT_TRANSLATE_NOOP("FTopTen", "Are you sure that you want\r\nto clear the top ten list?"));
+    //: The title of the box that asks whether to clear the list of the ten best scores.
+    const UiText title("FTopTen", QT_TRANSLATE_NOOP("FTopTen", "Top Ten List"));
+    if (!AskYesNo(this, question, title))
         return;
     AwaitDatabase([&] { ClearTopTen(mGlobal, mMessenger); });
     if (mGlobal.gbDBError) {

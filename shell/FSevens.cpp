@@ -374,6 +374,7 @@ void FSevens::CreateLanguageMenu(QMenu& options)
 {
     QMenu* languages = options.addMenu(QString());
     languages->setObjectName(QStringLiteral("mnuLanguage"));
+    languages->menuAction()->setObjectName(QStringLiteral("mnuLanguage"));
     auto* group = new QActionGroup(languages);
     const QString chosen = LoadPreferences().language;
     const auto add = [&](const QString& control, const QString& code, const QString& caption) {

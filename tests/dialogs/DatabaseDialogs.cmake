@@ -16,6 +16,6 @@ function(sevens_database_widget_test name source library)
 endfunction()
 
 set(dialogs_dir ${CMAKE_CURRENT_LIST_DIR})
-foreach(name FGameOver_test FTopTen_test QtMessenger_test DatabaseWait_test)
+foreach(name FGameOver_test FTopTen_test QtMessenger_test DatabaseWait_test DialogTexts_test)
   sevens_database_widget_test(${name} ${dialogs_dir}/${name}.cpp sevens_dialogs)
 endforeach()

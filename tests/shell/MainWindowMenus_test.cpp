@@ -10,6 +10,7 @@
 #include "table/sound/SoundCues.h"
 #include "tests/data/RecordingMessenger.h"
 #include "tests/shell/MainWindowFixture.h"
+#include "translations/Language.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -75,6 +76,7 @@ private slots:
     void cleanup()
     {
         f.window.reset();
+        UseLanguage(QString());
         SetWaveSource({});
     }
 
@@ -115,6 +117,7 @@ private slots:
             "mnuAnim &Animation Speed... F7",
             "-",
             "mnuFourColour Four-&Colour Deck ",
+            "mnuLanguage &Language ",
             "&Help",
             "mnuHelp0 How to &Play... F1",
             "mnuHelp2 How to &Contact Us... F3",
@@ -330,6 +333,54 @@ private slots:
         QVERIFY(!LoadPreferences().fourColourDeck);
         QVERIFY2(PreferencesFile().startsWith(mConfig.path()), qPrintable(PreferencesFile()));
         QVERIFY(QFile::exists(PreferencesFile()));
+    }
+
+    // Options, Language: every language by its own name; a choice changes the open window at once
+    // and is kept; "System default" goes back to the desktop's language.
+    void languageEntrySwitchesAtOnce()
+    {
+        const auto entries = [this] {
+            QStringList names;
+            for (QAction* entry : f.window->findChild<QMenu*>(QStringLiteral("mnuLanguage"))->actions())
+                names << (entry->isSeparator() ? QStringLiteral("-") : entry->text());
+            return names;
+        };
+        QCOMPARE(entries(), QStringList({"System default", "-", "English", "Deutsch", "Français", "Español", "Italiano",
+                                         "Nederlands", "Português (Brasil)", "日本語", "简体中文"}));
+        QVERIFY(f.action("mnuLanguageSystem")->isChecked());
+        const auto menuTitles = [this] {
+            QStringList titles;
+            for (QAction* menu : f.window->menuBar()->actions())
+                titles << menu->text();
+            return titles;
+        };
+        const QStringList english{"&File", "&Users", "&Options", "&Help"};
+        QCOMPARE(menuTitles(), english);
+        const QString caption = f.window->windowTitle();
+
+        f.action("mnuLanguage_de")->trigger();
+        QCOMPARE(LoadPreferences().language, QStringLiteral("de"));
+        QVERIFY(f.action("mnuLanguage_de")->isChecked());
+        // Handled as the event comes: no wait for a repaint.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(menuTitles().size(), english.size());
+        for (int i = 0; i < english.size(); ++i)
+            QVERIFY2(menuTitles()[i] != english[i], qPrintable(menuTitles().join(QLatin1Char(' '))));
+        QVERIFY(f.window->windowTitle() != caption);
+        QVERIFY(help().cmdHelp()->text() != QStringLiteral("&Close"));
+        // The languages' own names stay as their speakers write them.
+        QCOMPARE(entries()[3], QStringLiteral("Deutsch"));
+
+        // The desktop's language is English here: "System default" brings English back.
+        qputenv("LANGUAGE", "");
+        qputenv("LC_ALL", "");
+        qputenv("LC_MESSAGES", "");
+        qputenv("LANG", "C.UTF-8");
+        f.action("mnuLanguageSystem")->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        QCOMPARE(menuTitles(), english);
+        QCOMPARE(f.window->windowTitle(), caption);
+        QCOMPARE(LoadPreferences().language, QString());
     }
 
     // The level chosen in the player dialog is the one played, and the user's seat tells it.

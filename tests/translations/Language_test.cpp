@@ -72,7 +72,7 @@ TEST_F(SpokenLanguageTest, EveryCarriedTranslationLoadsAndEnglishNeedsNone)
     }
     UseLanguage(QStringLiteral("en"));
     EXPECT_EQ(LanguageInUse(), QString());
-    EXPECT_EQ(CardNameText(33).toStdString(), "Nine of Hearts");
+    EXPECT_EQ(CardNameText(34).toStdString(), "Nine of Hearts");
     EXPECT_EQ(SkillLevelName("Hard").toStdString(), "Hard");
     // What is not the program's own is shown as stored.
     EXPECT_EQ(SkillLevelName("Grandmaster").toStdString(), "Grandmaster");
@@ -89,7 +89,7 @@ TEST_F(SpokenLanguageTest, TranslatedFormsKeepTheirDataParts)
     EXPECT_NE(shown.toStdString(), "/home/ann/sevens.ini not found!\r\nLoading SEVENS using defaults.");
     // Plain data is never looked up.
     EXPECT_EQ(ShownText(UiText(std::string("Ace"))).toStdString(), "Ace");
-    EXPECT_NE(CardNameText(33).toStdString(), "Nine of Hearts");
+    EXPECT_NE(CardNameText(34).toStdString(), "Nine of Hearts");
 }
 
 } // namespace
