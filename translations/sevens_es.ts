@@ -193,6 +193,433 @@ Switching to the default database...<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>DesktopShortcut</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A failed copy of the game&apos;s desktop shortcut: %1 is the error&apos;s number, %2 the system&apos;s description of it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FAbout</name>
+    <message>
+        <source>About %1...</source>
+        <extracomment>The title of the About window; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>was written by</source>
+        <extracomment>The About window, one line each: &quot;MOX BIL! SEVENS / was written by / R. J. Fennick / for / Fennick Software&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for</source>
+        <comment>written for the maker</comment>
+        <extracomment>The About window, one line each: &quot;MOX BIL! SEVENS / was written by / R. J. Fennick / for / Fennick Software&quot;: the author wrote the game for the maker.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FAnimate</name>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>The button that moves the speed bar back to the normal speed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animation Speed</source>
+        <extracomment>The title of the window in which the player sets how fast the opponents&apos; cards travel to the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the scollbar below to adjust the speed your opponents cards are played.</source>
+        <extracomment>Above the bar that sets the speed: &quot;scollbar&quot; is the scroll bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <extracomment>Under the left end of the speed bar: the slowest the opponents&apos; cards travel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>speed</comment>
+        <extracomment>Under the middle of the speed bar: the speed the game starts with.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <extracomment>Under the right end of the speed bar: the fastest the opponents&apos; cards travel.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slowest at %1, fastest at %2</source>
+        <extracomment>What a screen reader says of the speed bar: the value at its slowest (%1) and fastest (%2) end.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FContact</name>
+    <message>
+        <source>Contacting %1</source>
+        <extracomment>The title of the window with the maker&apos;s addresses; %1 is the maker&apos;s name, Fennick Software.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can always contact us.  We welcome your </source>
+        <extracomment>The first of two lines that read as one text: &quot;You can always contact us. We welcome your / your comments and suggestions.&quot; Above the maker&apos;s postal, web and e-mail addresses.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>your comments and suggestions.</source>
+        <extracomment>The second of two lines that read as one text: &quot;You can always contact us. We welcome your / your comments and suggestions.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FCopyIcon</name>
+    <message>
+        <source>Don&apos;t ask in the future</source>
+        <extracomment>Ticked, the question whether to put the game&apos;s icon on the desktop is not asked again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add BIL! Seven&apos;s Icon to Desktop</source>
+        <extracomment>The title of the window that offers to put the game&apos;s icon (a shortcut that starts the game) on the desktop. &quot;BIL! Seven&apos;s&quot; is the program&apos;s name, shortened: keep it as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We were wondering?</source>
+        <extracomment>The heading of the offer to put the game&apos;s icon on the desktop.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find an icon for MOX</source>
+        <extracomment>Two lines that read as one sentence: &quot;We couldn&apos;t find an icon for MOX / BIL! Sevens on your desktop.&quot; The program&apos;s name, MOX BIL! Sevens, is split between them: keep it as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIL! Sevens on your desktop.</source>
+        <extracomment>The second of two lines: &quot;We couldn&apos;t find an icon for MOX / BIL! Sevens on your desktop.&quot; The program&apos;s name, MOX BIL! Sevens, is split between them: keep it as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Would you like to add one now?</source>
+        <extracomment>Answered by the buttons Yes and No: one means an icon on the desktop that starts the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FDistribute</name>
+    <message>
+        <source>Share %1</source>
+        <extracomment>The heading of the terms for passing the game on; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are welcome to give copies of this edition of %1 to your friends, to put it on a web site or a bulletin board, or to include it in a shareware collection, as long as:
+
+• every file goes along, unchanged;
+• nothing is charged for the game itself;
+• %2 is named as its maker.
+
+For a disk or CD collection sold for more than the cost of the media, please ask us first.</source>
+        <extracomment>The terms for passing the game on, written under &quot;Share MOX BIL! Sevens&quot;. %1 is the program&apos;s name, MOX BIL! Sevens; %2 the maker&apos;s name, Fennick Software. Keep the line breaks and the bullets (•).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Distributing %1</source>
+        <extracomment>The title of the window with the terms for passing the game on; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FGameOver</name>
+    <message>
+        <source>%1 - Game Over</source>
+        <extracomment>The title of the window at the end of a game; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <extracomment>The places at the end of a game, each followed by a player&apos;s name and money: the first place.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Place:</source>
+        <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Place:</source>
+        <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4th Place:</source>
+        <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You had help this game, so it stays out of the top ten.</source>
+        <extracomment>Shown at the end of a game in which the player asked for suggestions: its score does not enter the top ten list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play another game?</source>
+        <extracomment>Answered by the buttons Yes, No and New User...</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New User...</source>
+        <extracomment>The third answer to &quot;Play another game?&quot;: another game, played by another user.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FHandOver</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hand Over - Current Standings</source>
+        <extracomment>The title of the window shown after each hand: who won it and everybody&apos;s money so far.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Winner:</source>
+        <extracomment>Followed by the name of the player who won the hand just played.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Pot:</source>
+        <extracomment>Followed by the money the hand&apos;s winner takes. The pot is the money in the middle of the table.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FHighScore</name>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Congratulations!</source>
+        <extracomment>The title of the window that greets a score good enough for the maker&apos;s international list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Well Done!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have an excellent score!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You should email it to us and</source>
+        <extracomment>Three lines that read as one sentence: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>you may be on our next month&apos;s</source>
+        <extracomment>The second of three lines: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>International TopTen List.</source>
+        <extracomment>The last of three lines: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See &quot;File | Send Score&quot; for info.</source>
+        <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FMessage</name>
+    <message>
+        <source>%1!</source>
+        <comment>a card&apos;s name in a rule hint</comment>
+        <extracomment>The second line of a rule hint: %1 is a card&apos;s name (&quot;Seven of Hearts&quot;), under &quot;You MUST play the&quot; or &quot;You can play the&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot play this card! </source>
+        <extracomment>A rule hint shown when the card clicked may not be played; the same words as &quot;You cannot play this card!&quot;, with the layout&apos;s trailing space.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You do not have any cards</source>
+        <extracomment>A rule hint over two lines: &quot;You do not have any cards / to play, so pay the pot!&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to play, so pay the pot!</source>
+        <extracomment>The second line of &quot;You do not have any cards / to play, so pay the pot!&quot;. The pot is the money in the middle of the table: a player who cannot lay a card pays into it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot play this card!</source>
+        <extracomment>A rule hint shown when the card clicked may not be played.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You MUST play the</source>
+        <extracomment>A rule hint over two lines: &quot;You MUST play the / Seven of Hearts!&quot;; the second line is the card&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can play the</source>
+        <extracomment>A rule hint over two lines: &quot;You can play the / Eight of Hearts!&quot;; the second line is the one card the player can play.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have several</source>
+        <extracomment>A rule hint over two lines: &quot;You have several / cards you can play!&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cards you can play!</source>
+        <extracomment>The second line of &quot;You have several / cards you can play!&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FSendScore</name>
+    <message>
+        <source>%1 copied to %2.<byte value="xd"/>
+<byte value="xd"/>
+Send as attachment to your email.</source>
+        <extracomment>The copy of the game&apos;s database for e-mailing is made. %1 is the file&apos;s name, MoxBil.mdb; %2 the folder it was copied to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Successfully Copied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to copy database file...<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+To destination directory...<byte value="xd"/>
+%2</source>
+        <extracomment>The copy of the game&apos;s database for e-mailing failed. %1 is the database file&apos;s path; %2 the folder it was to be copied to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy Database File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submitting a Top Score...</source>
+        <extracomment>The title of the window that says how to send a top score to the maker.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email your score to %1.</source>
+        <extracomment>%1 is the maker&apos;s name, Fennick Software.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you are in the Top Ten scores received</source>
+        <extracomment>Three lines that read as one sentence: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>for that month, you will be listed in our</source>
+        <extracomment>The second of three lines: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>International Top Ten List.</source>
+        <extracomment>The last of three lines: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Send your email to:</source>
+        <extracomment>Followed by the maker&apos;s e-mail address for scores.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and include the following:</source>
+        <extracomment>Under the e-mail address: what the e-mail is to say, a numbered list.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1) Your name</source>
+        <extracomment>An item of what the e-mail is to say: the player&apos;s real name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) City / State / Country</source>
+        <extracomment>An item of what the e-mail is to say: where the player lives.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) Your player name (eg. Batman)</source>
+        <extracomment>An item of what the e-mail is to say: the name the player plays under in the game. Batman is only an example of such a name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4) Your score</source>
+        <extracomment>An item of what the e-mail is to say.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>please attach the file &quot;%1&quot; to verify score.</source>
+        <extracomment>%1 is the game&apos;s database file, MoxBil.mdb, which the e-mail is to carry.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy %1 to... </source>
+        <extracomment>The start of a button&apos;s text: the folder the file is copied to follows it. %1 is the game&apos;s database file, MoxBil.mdb.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FSevens</name>
     <message>
         <source>&amp;File</source>
@@ -331,6 +758,243 @@ Switching to the default database...<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>FTopTen</name>
+    <message>
+        <source>%1 - Top Ten List</source>
+        <extracomment>The title of the list of the ten best scores; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <comment>empty the top ten list</comment>
+        <extracomment>The button that empties the top ten list, after asking.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you want<byte value="xd"/>
+to clear the top ten list?</source>
+        <extracomment>The question the button Clear asks before it empties the list; the line break keeps the box narrow.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top Ten List</source>
+        <extracomment>The title of the box that asks whether to clear the list of the ten best scores.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FUserEdit</name>
+    <message>
+        <source>Delete User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add, Edit or Delete Users...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Opponent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Opponent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Opponent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select User</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User record saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving User Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user record could not be saved!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot delete yourself<byte value="xd"/>
+since you are the current user!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to delete<byte value="xd"/>
+%1 as a user?</source>
+        <extracomment>%1 is the user&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FUserName</name>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your first name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Opponent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Opponent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Opponent:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skill Level:</source>
+        <extracomment>The level the opponents play: Easy, Medium, Hard or Expert.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FUserStats</name>
+    <message>
+        <source>%1&apos;s Statistics...</source>
+        <extracomment>The window&apos;s caption: %1 is the user&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your statistics as of today are...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Winnings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Games Played...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Winnings per Game...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>At any time you can reset your Total Winnings and  </source>
+        <extracomment>The first of two lines that make one sentence; the next begins &quot;&amp; Total Games Played&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp; Total Games Played to ZERO and start over.</source>
+        <extracomment>The second line of the sentence; its &quot;&amp;&quot; reads as &quot;and&quot; (it is no access key).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <extracomment>Starts the user&apos;s totals again from zero.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure that you wish to reset your totals?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FWantMore</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want More?...</source>
+        <extracomment>The title of the window that offers the full edition of the game.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Want More?</source>
+        <extracomment>The heading of the offer of the full edition.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Get the full edition, &quot;%1&quot;, from %2!</source>
+        <extracomment>%1 is the full edition&apos;s name, Vantrel; %2 the maker&apos;s name, Fennick Software.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It gives you everything in this game, and:</source>
+        <extracomment>Followed by a numbered list of what the full edition adds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2) Four levels of play (different backgrnds)</source>
+        <extracomment>An item of the list of what the full edition adds; &quot;backgrnds&quot; is &quot;backgrounds&quot;, shortened to fit the line: each level has a background of its own.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3) The ability to share the Player&apos;s List and</source>
+        <extracomment>An item of the list of what the full edition adds, over two lines: &quot;3) The ability to share the Player&apos;s List and / Top Ten List on a network server.&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>     Top Ten List on a network server.</source>
+        <extracomment>The second line of item 3, indented to stand under its first line&apos;s text.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visit the web page</source>
+        <extracomment>What a screen reader calls the globe button that opens the maker&apos;s web page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPanel</name>
     <message>
         <source>How to Play:</source>
@@ -386,6 +1050,34 @@ Switching to the default database...<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>MakerInfo</name>
+    <message>
+        <source>Copyright (c) %1. All rights reserved.</source>
+        <extracomment>The copyright line of the About window; %1 is the maker&apos;s name, Fennick Software.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each month the top score wins a MOX BIL! prize.</source>
+        <extracomment>&quot;MOX BIL!&quot; is the maker&apos;s brand: keep it as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each month the top score</source>
+        <extracomment>The first of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wins a MOX BIL! prize.</source>
+        <extracomment>The second of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;. &quot;MOX BIL!&quot; is the maker&apos;s brand: keep it as it is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Good luck!</source>
+        <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ProgramFolder</name>
     <message>
         <source>Cannot copy %1 to %2: %3.</source>
@@ -401,13 +1093,15 @@ Switching to the default database...<byte value="xd"/>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>SeatPanel</name>
     <message>
         <source>To play</source>
+        <extracomment>Said of the seat whose turn it is.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>%1&apos;s money: $%2</source>
+        <extracomment>%1 is a player&apos;s name, %2 their money in dollars.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -416,6 +1110,7 @@ Switching to the default database...<byte value="xd"/>
     </message>
     <message>
         <source>%1 paid the pot</source>
+        <extracomment>%1 is a player&apos;s name: they had no card to play and paid into the pot.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -424,6 +1119,7 @@ Switching to the default database...<byte value="xd"/>
     </message>
     <message>
         <source>%1 played the %2</source>
+        <extracomment>%1 is a player&apos;s name, %2 a card&apos;s name (&quot;Seven of Hearts&quot;).</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -468,19 +1164,13 @@ Switching to the default database...<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pay Pot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>More Games!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Pot: $%1</source>
+        <extracomment>What a screen reader says of the money in the middle of the table: %1 is the amount in dollars.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>In your hand</source>
+        <extracomment>Where a card lies, as a screen reader says it after the card&apos;s name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -562,6 +1252,141 @@ or application database file...<byte value="xd"/>
 <byte value="xd"/>
 Switching to database file...<byte value="xd"/>
 %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TablePictures</name>
+    <message>
+        <source>Pay Pot</source>
+        <extracomment>The button a player presses to pay $5 into the pot when no card can be played. Keep it short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Games!</source>
+        <extracomment>The badge on the button that tells about the maker&apos;s other games. Keep it short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserInput</name>
+    <message>
+        <source>Invalid name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot contain<byte value="xd"/>
+control characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Opponent name cannot<byte value="xd"/>
+contain control characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Opponent name cannot<byte value="xd"/>
+contain control characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Opponent name cannot<byte value="xd"/>
+contain control characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not a valid user name!</source>
+        <extracomment>%1 is the name as typed (its first 12 characters).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be blank!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Opponent name cannot be blank!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Opponent name cannot be blank!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Opponent name cannot be blank!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name cannot be more<byte value="xd"/>
+than 12 characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1st Opponent name cannot be<byte value="xd"/>
+more than 12 characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2nd Opponent name cannot be<byte value="xd"/>
+more than 12 characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3rd Opponent name cannot be<byte value="xd"/>
+more than 12 characters!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skilllevel is invalid!</source>
+        <extracomment>The opponents&apos; level (Easy, Medium, Hard or Expert) is not one the game knows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid SkillLevel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you wish to change the user<byte value="xd"/>
+name %1 -&gt; %2?<byte value="xd"/>
+<byte value="xd"/>
+Note: To add a NEW user select<byte value="xd"/>
+%3 from the user list.</source>
+        <extracomment>%1 is the user&apos;s name, %2 the name typed over it, %3 the user list&apos;s entry for a new user (&quot;&lt;New User&gt;&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name has changed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new user cannot be added:<byte value="xd"/>
+the database gave no user id!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserWidgets</name>
+    <message>
+        <source>&lt;New User&gt;</source>
+        <extracomment>The entry of the user lists that adds a new user, typed over with the new name. Keep the angle brackets: they tell it from a user&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 1</source>
+        <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 2</source>
+        <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player 3</source>
+        <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
