@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -93,9 +94,17 @@ protected:
         const QRectF inner = card.adjusted(14, 10, -14, -10);
         painter.drawText(inner, Qt::AlignHCenter | Qt::AlignTop, Heading());
 
-        painter.setFont(SansFont(kPointSize));
+        // A translation longer than the English is set a little smaller rather than run off the card.
+        const QRectF terms = inner.adjusted(0, 34, 0, 0);
+        const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+        QFont text = SansFont(kPointSize);
+        while (text.pointSizeF() > kPointSize * 0.7 &&
+               QFontMetricsF(text).boundingRect(terms, flags, Terms()).height() > terms.height()) {
+            text.setPointSizeF(text.pointSizeF() * 0.95);
+        }
+        painter.setFont(text);
         painter.setPen(Qt::black);
-        painter.drawText(inner.adjusted(0, 34, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Terms());
+        painter.drawText(terms, flags, Terms());
     }
 
 private:

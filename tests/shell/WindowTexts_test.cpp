@@ -185,11 +185,17 @@ private slots:
                                }});
         }
 
+        // For a person to look at: SEVENS_WINDOW_PICTURES=<folder> keeps a picture of every window.
+        const QString pictures = qEnvironmentVariable("SEVENS_WINDOW_PICTURES");
         QStringList faults;
         for (const Window& window : windows) {
             const std::unique_ptr<QWidget> shown = window.make();
             shown->show();
             QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+            if (!pictures.isEmpty()) {
+                const QString code = language.isEmpty() ? QStringLiteral("en") : language;
+                shown->grab().save(QStringLiteral("%1/%2-%3.png").arg(pictures, code, QString::fromLatin1(window.name)));
+            }
             for (const QString& fault : ClippedTexts(*shown))
                 faults << QStringLiteral("%1: %2").arg(QString::fromLatin1(window.name), fault);
             shown->close();
