@@ -13,6 +13,7 @@
 #include "dialogs/FTopTen.h"
 #include "shell/HelpPanel.h"
 #include "table/TableScale.h"
+#include "tests/shell/MainWindowFixture.h"
 #include "tests/data/RecordingMessenger.h"
 #include "tests/support/DatabaseFolder.h"
 #include "translations/Language.h"
@@ -23,6 +24,9 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -105,6 +109,52 @@ QString Clipped(const QWidget& widget)
             return report(text, needed, widget.size());
     }
     return {};
+}
+
+// The access key of a caption ("&Yes" -> Y), or an empty string when it has none.
+QString AccessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] == QLatin1Char('&')) {
+                ++i;
+                continue;
+            }
+            return caption[i + 1].toUpper();
+        }
+    }
+    return {};
+}
+
+// Keys that more than one caption in the list answers to.
+QStringList SharedKeys(const QStringList& captions)
+{
+    QMap<QString, QStringList> byKey;
+    for (const QString& caption : captions) {
+        if (const QString key = AccessKey(caption); !key.isEmpty())
+            byKey[key] << caption;
+    }
+    QStringList shared;
+    for (auto it = byKey.cbegin(); it != byKey.cend(); ++it) {
+        if (it.value().size() > 1)
+            shared << QStringLiteral("Alt+%1 for %2").arg(it.key(), it.value().join(QStringLiteral(", ")));
+    }
+    return shared;
+}
+
+// The captions of a window's buttons and of its labels that lead to a field.
+QStringList WindowCaptions(const QWidget& window)
+{
+    QStringList captions;
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+            captions << button->text();
+        else if (const auto* label = qobject_cast<const QLabel*>(widget); label && label->buddy())
+            captions << label->text();
+    }
+    return captions;
 }
 
 QStringList ClippedTexts(const QWidget& window)
@@ -196,10 +246,52 @@ private slots:
                 const QString code = language.isEmpty() ? QStringLiteral("en") : language;
                 shown->grab().save(QStringLiteral("%1/%2-%3.png").arg(pictures, code, QString::fromLatin1(window.name)));
             }
-            for (const QString& fault : ClippedTexts(*shown))
+            // The English captions are the game's own, two of them sharing a key ("&No", "&New
+            // User..."); a translation gives every control a key of its own.
+            const QStringList sharedKeys = language.isEmpty() ? QStringList() : SharedKeys(WindowCaptions(*shown));
+            for (const QString& fault : ClippedTexts(*shown) + sharedKeys)
                 faults << QStringLiteral("%1: %2").arg(QString::fromLatin1(window.name), fault);
             shown->close();
         }
+        if (!faults.isEmpty())
+            QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // In every translation the menu bar's menus, and the entries of each menu that show together,
+    // answer to keys of their own. (The English captions are the game's own: "Turn &Animals On"
+    // and "&Animation Speed..." share A.)
+    void menuKeysAreTheirOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const Language& language : Languages())
+            QTest::newRow(language.code.toLatin1().constData()) << language.code;
+    }
+
+    void menuKeysAreTheirOwn()
+    {
+        QFETCH(QString, language);
+        UseLanguage(language);
+        MainWindowFixture f;
+        QVERIFY(f.openFresh());
+        QStringList titles;
+        QStringList faults;
+        for (QAction* menu : f.window->menuBar()->actions()) {
+            titles << menu->text();
+            // Of the sound's and the animals' pairs only one entry shows at a time.
+            for (const bool soundOn : {false, true}) {
+                QStringList entries;
+                for (QAction* entry : menu->menu()->actions()) {
+                    const QString name = entry->objectName();
+                    const bool otherOfPair = name == (soundOn ? QLatin1String("mnuOption0") : QLatin1String("mnuOption1")) ||
+                                             name == (soundOn ? QLatin1String("mnuAnimals0") : QLatin1String("mnuAnimals1"));
+                    if (!entry->isSeparator() && !otherOfPair)
+                        entries << entry->text();
+                }
+                faults << SharedKeys(entries);
+            }
+        }
+        faults << SharedKeys(titles);
+        faults.removeDuplicates();
         if (!faults.isEmpty())
             QFAIL(qPrintable(faults.join(QLatin1Char('\n'))));
     }
