@@ -7,9 +7,14 @@ program's translation sources (the "Desktop" context of translations/sevens_<cod
 Every English text of IN must be a source text of that context: a text changed in IN and not in
 desktop/DesktopTexts.h fails the build. A language
 whose translation of a text is missing or unfinished leaves that text in English."""
+import os
 import re
 import sys
 import xml.etree.ElementTree as ElementTree
+
+sys.dont_write_bytecode = True  # the source tree stays as it is
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "translations"))
+from check_ts import text_of  # noqa: E402  (how lupdate writes a message's text)
 
 CONTEXT = "Desktop"
 DESKTOP_KEYS = ("Name", "GenericName", "Comment", "Keywords")
@@ -31,13 +36,13 @@ def read_ts(path):
         if context.findtext("name") != CONTEXT:
             continue
         for message in context.iter("message"):
-            source = plain(message.findtext("source"))
+            source = plain(text_of(message.find("source")))
             sources.add(source)
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("unfinished", "obsolete", "vanished"):
                 continue
-            if (translation.text or "").strip():
-                texts[source] = plain(translation.text)
+            if text_of(translation).strip():
+                texts[source] = plain(text_of(translation))
     return language, texts, sources
 
 

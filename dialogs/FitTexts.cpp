@@ -23,6 +23,16 @@ constexpr double kStretchStep = 0.05;
 // A button's caption as it is drawn: "&Yes" shows "Yes".
 QString Drawn(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
 
+// Whether the widget shows a text of the program's: a label, button or check box with words.
+bool HasText(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
+        return !button->text().isEmpty();
+    return false;
+}
+
 // The width a widget needs for its text on one line; 0 when it has no text of the program's.
 int NeededWidth(const QWidget& widget)
 {
@@ -60,12 +70,28 @@ double WrappedStretch(const QLabel& label)
     return kMostStretch;
 }
 
-void Stretch(QWidget& widget, double stretch)
+// The height a widget's lines of text need.
+int NeededHeight(const QWidget& widget)
+{
+    if (!HasText(widget))
+        return 0;
+    const auto* label = qobject_cast<const QLabel*>(&widget);
+    if (label && label->wordWrap())
+        return 0; // a wrapping label is widened instead
+    const QString text = label ? label->text() : Drawn(static_cast<const QAbstractButton&>(widget).text());
+    // Measured on the text itself: letters the font lacks come from another, perhaps taller, font.
+    return widget.fontMetrics().boundingRect(QRect(0, 0, 1 << 20, 1 << 20), 0, text).height();
+}
+
+void StretchBox(QWidget& widget, Stretch stretch)
 {
     const QRect box = widget.geometry();
-    const int left = static_cast<int>(std::lround(box.left() * stretch));
-    const int right = static_cast<int>(std::lround((box.left() + box.width()) * stretch));
-    widget.setGeometry(left, box.top(), right - left, box.height());
+    const auto scaled = [](int from, double by) { return static_cast<int>(std::lround(from * by)); };
+    const int left = scaled(box.left(), stretch.across);
+    const int right = scaled(box.left() + box.width(), stretch.across);
+    const int top = scaled(box.top(), stretch.down);
+    const int bottom = scaled(box.top() + box.height(), stretch.down);
+    widget.setGeometry(left, top, right - left, bottom - top);
 }
 
 class FitOnShow : public QObject {
@@ -90,32 +116,35 @@ private:
 
 } // namespace
 
-double NeededStretch(const QWidget& window)
+Stretch NeededStretch(const QWidget& window)
 {
-    double stretch = 1.0;
+    Stretch stretch;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->isWindow() || widget->isHidden())
             continue;
         if (const int needed = NeededWidth(*widget); needed > widget->width() && widget->width() > 0)
-            stretch = std::max(stretch, static_cast<double>(needed) / widget->width());
+            stretch.across = std::max(stretch.across, static_cast<double>(needed) / widget->width());
         if (const auto* label = qobject_cast<const QLabel*>(widget))
-            stretch = std::max(stretch, WrappedStretch(*label));
+            stretch.across = std::max(stretch.across, WrappedStretch(*label));
+        if (const int needed = NeededHeight(*widget); needed > widget->height() && widget->height() > 0)
+            stretch.down = std::max(stretch.down, static_cast<double>(needed) / widget->height());
     }
-    return std::min(stretch, kMostStretch);
+    return {std::min(stretch.across, kMostStretch), std::min(stretch.down, kMostStretch)};
 }
 
 void FitTexts(QWidget& window, const std::function<void(QWidget&)>& place)
 {
     if (LanguageInUse().isEmpty())
         return;
-    const double stretch = NeededStretch(window);
-    if (stretch <= 1.0)
+    const Stretch stretch = NeededStretch(window);
+    if (stretch.across <= 1.0 && stretch.down <= 1.0)
         return;
     for (QWidget* widget : window.findChildren<QWidget*>()) {
         if (!widget->isWindow())
-            Stretch(*widget, stretch);
+            StretchBox(*widget, stretch);
     }
-    const QSize size(static_cast<int>(std::ceil(window.width() * stretch)), window.height());
+    const QSize size(static_cast<int>(std::ceil(window.width() * stretch.across)),
+                     static_cast<int>(std::ceil(window.height() * stretch.down)));
     if (window.minimumSize() == window.maximumSize())
         window.setFixedSize(size);
     else

@@ -16,6 +16,20 @@ PLACEHOLDER = re.compile(r"%(?:n|[1-9][0-9]?)")
 ACCESS_KEY = re.compile(r"&(?!&)")
 
 
+def text_of(element):
+    """An element's whole text. lupdate writes a character XML cannot hold, such as the CR of a
+    CR LF line break, as <byte value="xd"/> inside the text."""
+    if element is None:
+        return ""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value", "")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
 def access_keys(text):
     return len(ACCESS_KEY.findall(text.replace("&&", "")))
 
@@ -32,7 +46,7 @@ def faults_of_message(source, translation, numerus):
     kind = translation.get("type")
     if kind in ("unfinished", "obsolete", "vanished"):
         return [f"translation {kind}"]
-    forms = [f.text or "" for f in translation.findall("numerusform")] if numerus else [translation.text or ""]
+    forms = [text_of(f) for f in translation.findall("numerusform")] if numerus else [text_of(translation)]
     if not forms or any(not form.strip() for form in forms):
         return ["empty translation"]
     faults = []
@@ -58,7 +72,7 @@ def faults_of_file(path):
     for context in root.iter("context"):
         name = context.findtext("name") or ""
         for message in context.iter("message"):
-            source = message.findtext("source") or ""
+            source = text_of(message.find("source"))
             numerus = message.get("numerus") == "yes"
             for fault in faults_of_message(source, message.find("translation"), numerus):
                 yield f"{language}: {name}: '{source}': {fault}"

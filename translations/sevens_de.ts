@@ -5,113 +5,116 @@
     <name>Cards</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ass</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechs</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sieben</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Acht</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neun</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Zehn</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Bube</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>König</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kreuz</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>Karo</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>Herz</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>Pik</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name: %1 is its rank (&quot;Seven&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2-%1</translation>
     </message>
 </context>
 <context>
     <name>Coach</name>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Denke nach...</translation>
     </message>
     <message>
         <source>No card to lay: pay the pot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Karte passt: in den Pott einzahlen.</translation>
     </message>
     <message>
         <source>%1: your only card.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Ihre einzige Karte.</translation>
     </message>
     <message>
         <source>%1: wins %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 % Gewinnchance</translation>
     </message>
     <message>
         <source>%1: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %</translation>
     </message>
 </context>
 <context>
     <name>DatabaseAccess</name>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerwiegender Fehler</translation>
     </message>
     <message>
         <source>Cannot locate the current database...<byte value="xd"/>
 %1!<byte value="xd"/>
 <byte value="xd"/>
 Closing Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datenbank wurde nicht gefunden...<byte value="xd"/>
+%1!<byte value="xd"/>
+<byte value="xd"/>
+Sevens wird beendet</translation>
     </message>
     <message>
         <source>Cannot locate the current database...<byte value="xd"/>
@@ -119,14 +122,21 @@ Closing Sevens</source>
 <byte value="xd"/>
 or the default database...<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datenbank wurde nicht gefunden...<byte value="xd"/>
+%1!<byte value="xd"/>
+<byte value="xd"/>
+auch nicht die Standarddatenbank...<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Sevens cannot operate unless it has<byte value="xd"/>
 access to the database file MoxBil.mdb!<byte value="xd"/>
 <byte value="xd"/>
 Closing Sevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Zugriff auf die Datenbankdatei<byte value="xd"/>
+MoxBil.mdb kann Sevens nicht arbeiten!<byte value="xd"/>
+<byte value="xd"/>
+Sevens wird beendet.</translation>
     </message>
     <message>
         <source>Cannot locate the current database...<byte value="xd"/>
@@ -134,7 +144,11 @@ Closing Sevens.</source>
 <byte value="xd"/>
 Switching to the default database...<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die aktuelle Datenbank wurde nicht gefunden...<byte value="xd"/>
+%1!<byte value="xd"/>
+<byte value="xd"/>
+Es wird die Standarddatenbank verwendet...<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -142,54 +156,54 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>MOX BIL! Sevens</source>
         <extracomment>The game&apos;s name in the desktop&apos;s menus. Keep &quot;MOX BIL!&quot;; use your language&apos;s own name for the game of Sevens if it has one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MOX BIL! Kartendomino</translation>
     </message>
     <message>
         <source>Card Game</source>
         <extracomment>What kind of program this is, in the desktop&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kartenspiel</translation>
     </message>
     <message>
         <source>Play the card game of Sevens against three computer opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendomino gegen drei Computergegner spielen</translation>
     </message>
     <message>
         <source>cards;sevens;fan tan;domino;</source>
         <extracomment>Words a player may search the desktop&apos;s menus with, each ended by a semicolon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Karten;Kartenspiel;Kartendomino;Domino;Sieben;Sevens;Fan Tan;</translation>
     </message>
     <message>
         <source>The card game of Sevens against three computer opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendomino gegen drei Computergegner</translation>
     </message>
     <message>
         <source>The traditional card game of Sevens: you against three computer opponents at one table. The holder of the Seven of Hearts opens each hand; after that a player lays a Seven, or a card one rank below or above the run of its suit already on the table. A player who cannot lay a card pays into the pot, and the first to empty the hand takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das traditionelle Kartendomino: Sie gegen drei Computergegner an einem Tisch. Wer die Herz-Sieben hat, eröffnet jede Runde; danach legt man eine Sieben oder setzt die bereits ausliegende Reihe einer Farbe um eine Karte nach unten oder oben fort. Wer keine Karte legen kann, zahlt in den Pott ein, und wer als Erster alle Karten los ist, gewinnt ihn.</translation>
     </message>
     <message>
         <source>Money and a pot: everyone starts with $200 and antes each hand</source>
-        <translation type="unfinished"></translation>
+        <translation>Geld und Pott: Alle beginnen mit $200 und zahlen zu jeder Runde einen Einsatz</translation>
     </message>
     <message>
         <source>Four hands a game, or fewer when someone&apos;s money is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Runden pro Spiel – oder weniger, wenn jemandem das Geld ausgeht</translation>
     </message>
     <message>
         <source>Opponents at four levels of play, from Easy to Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner in vier Spielstärken, von Leicht bis Experte</translation>
     </message>
     <message>
         <source>Sound, and animated plays at the speed you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Ton und animierte Spielzüge im Tempo Ihrer Wahl</translation>
     </message>
     <message>
         <source>Users with their own statistics, and a top-ten list</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer mit eigener Statistik und eine Bestenliste</translation>
     </message>
     <message>
         <source>The table in the middle of a hand</source>
         <extracomment>The caption of the software centre&apos;s picture of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Spieltisch mitten in einer Runde</translation>
     </message>
 </context>
 <context>
@@ -197,7 +211,7 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>%1: %2</source>
         <extracomment>A failed copy of the game&apos;s desktop shortcut: %1 is the error&apos;s number, %2 the system&apos;s description of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -205,22 +219,22 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>About %1...</source>
         <extracomment>The title of the About window; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Über %1...</translation>
     </message>
     <message>
         <source>was written by</source>
         <extracomment>The About window, one line each: &quot;MOX BIL! SEVENS / was written by / R. J. Fennick / for / Fennick Software&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>geschrieben von</translation>
     </message>
     <message>
         <source>for</source>
         <comment>written for the maker</comment>
         <extracomment>The About window, one line each: &quot;MOX BIL! SEVENS / was written by / R. J. Fennick / for / Fennick Software&quot;: the author wrote the game for the maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -228,42 +242,42 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>&amp;Reset</source>
         <extracomment>The button that moves the speed bar back to the normal speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Animation Speed</source>
         <extracomment>The title of the window in which the player sets how fast the opponents&apos; cards travel to the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Animationstempo</translation>
     </message>
     <message>
         <source>Use the scollbar below to adjust the speed your opponents cards are played.</source>
         <extracomment>Above the bar that sets the speed: &quot;scollbar&quot; is the scroll bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stellen Sie mit dem Schieberegler unten ein, wie schnell Ihre Gegner ihre Karten spielen.</translation>
     </message>
     <message>
         <source>Slowest</source>
         <extracomment>Under the left end of the speed bar: the slowest the opponents&apos; cards travel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sehr langsam</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>speed</comment>
         <extracomment>Under the middle of the speed bar: the speed the game starts with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fastest</source>
         <extracomment>Under the right end of the speed bar: the fastest the opponents&apos; cards travel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sehr schnell</translation>
     </message>
     <message>
         <source>Slowest at %1, fastest at %2</source>
         <extracomment>What a screen reader says of the speed bar: the value at its slowest (%1) and fastest (%2) end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am langsamsten bei %1, am schnellsten bei %2</translation>
     </message>
 </context>
 <context>
@@ -271,21 +285,21 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>Contacting %1</source>
         <extracomment>The title of the window with the maker&apos;s addresses; %1 is the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt zu %1</translation>
     </message>
     <message>
         <source>You can always contact us.  We welcome your </source>
         <extracomment>The first of two lines that read as one text: &quot;You can always contact us. We welcome your / your comments and suggestions.&quot; Above the maker&apos;s postal, web and e-mail addresses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie können uns jederzeit erreichen.  Wir freuen uns über </translation>
     </message>
     <message>
         <source>your comments and suggestions.</source>
         <extracomment>The second of two lines that read as one text: &quot;You can always contact us. We welcome your / your comments and suggestions.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Kommentare und Anregungen.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -293,40 +307,40 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>Don&apos;t ask in the future</source>
         <extracomment>Ticked, the question whether to put the game&apos;s icon on the desktop is not asked again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr fragen</translation>
     </message>
     <message>
         <source>Add BIL! Seven&apos;s Icon to Desktop</source>
         <extracomment>The title of the window that offers to put the game&apos;s icon (a shortcut that starts the game) on the desktop. &quot;BIL! Seven&apos;s&quot; is the program&apos;s name, shortened: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Symbol von BIL! Seven's auf den Desktop legen</translation>
     </message>
     <message>
         <source>We were wondering?</source>
         <extracomment>The heading of the offer to put the game&apos;s icon on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine kurze Frage...</translation>
     </message>
     <message>
         <source>We couldn&apos;t find an icon for MOX</source>
         <extracomment>Two lines that read as one sentence: &quot;We couldn&apos;t find an icon for MOX / BIL! Sevens on your desktop.&quot; The program&apos;s name, MOX BIL! Sevens, is split between them: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wir konnten kein Symbol für MOX</translation>
     </message>
     <message>
         <source>BIL! Sevens on your desktop.</source>
         <extracomment>The second of two lines: &quot;We couldn&apos;t find an icon for MOX / BIL! Sevens on your desktop.&quot; The program&apos;s name, MOX BIL! Sevens, is split between them: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BIL! Sevens auf Ihrem Desktop finden.</translation>
     </message>
     <message>
         <source>Would you like to add one now?</source>
         <extracomment>Answered by the buttons Yes and No: one means an icon on the desktop that starts the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie jetzt eines anlegen?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>
@@ -334,7 +348,7 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>Share %1</source>
         <extracomment>The heading of the terms for passing the game on; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 teilen</translation>
     </message>
     <message>
         <source>You are welcome to give copies of this edition of %1 to your friends, to put it on a web site or a bulletin board, or to include it in a shareware collection, as long as:
@@ -345,16 +359,22 @@ Switching to the default database...<byte value="xd"/>
 
 For a disk or CD collection sold for more than the cost of the media, please ask us first.</source>
         <extracomment>The terms for passing the game on, written under &quot;Share MOX BIL! Sevens&quot;. %1 is the program&apos;s name, MOX BIL! Sevens; %2 the maker&apos;s name, Fennick Software. Keep the line breaks and the bullets (•).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie dürfen Kopien dieser Ausgabe von %1 gerne an Freunde weitergeben, auf eine Website oder in ein Forum stellen oder in eine Shareware-Sammlung aufnehmen, sofern:
+
+• alle Dateien unverändert mitgegeben werden;
+• für das Spiel selbst nichts berechnet wird;
+• %2 als Hersteller genannt wird.
+
+Für eine Disketten- oder CD-Sammlung, die für mehr als die Kosten der Datenträger verkauft wird, fragen Sie uns bitte vorher.</translation>
     </message>
     <message>
         <source>Distributing %1</source>
         <extracomment>The title of the window with the terms for passing the game on; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitergeben</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -362,112 +382,112 @@ For a disk or CD collection sold for more than the cost of the media, please ask
     <message>
         <source>%1 - Game Over</source>
         <extracomment>The title of the window at the end of a game; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Spiel vorbei</translation>
     </message>
     <message>
         <source>Winner:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money: the first place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner:</translation>
     </message>
     <message>
         <source>2nd Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2. Platz:</translation>
     </message>
     <message>
         <source>3rd Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3. Platz:</translation>
     </message>
     <message>
         <source>4th Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4. Platz:</translation>
     </message>
     <message>
         <source>You had help this game, so it stays out of the top ten.</source>
         <extracomment>Shown at the end of a game in which the player asked for suggestions: its score does not enter the top ten list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie hatten in diesem Spiel Hilfe, daher kommt es nicht in die Bestenliste.</translation>
     </message>
     <message>
         <source>Play another game?</source>
         <extracomment>Answered by the buttons Yes, No and New User...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Noch ein Spiel?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ja</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nein</translation>
     </message>
     <message>
         <source>&amp;New User...</source>
         <extracomment>The third answer to &quot;Play another game?&quot;: another game, played by another user.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer &amp;Benutzer...</translation>
     </message>
 </context>
 <context>
     <name>FHandOver</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Hand Over - Current Standings</source>
         <extracomment>The title of the window shown after each hand: who won it and everybody&apos;s money so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Runde beendet - aktueller Stand</translation>
     </message>
     <message>
         <source>Winner:</source>
         <extracomment>Followed by the name of the player who won the hand just played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewinner:</translation>
     </message>
     <message>
         <source>Total Pot:</source>
         <extracomment>Followed by the money the hand&apos;s winner takes. The pot is the money in the middle of the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pott gesamt:</translation>
     </message>
 </context>
 <context>
     <name>FHighScore</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Congratulations!</source>
         <extracomment>The title of the window that greets a score good enough for the maker&apos;s international list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch!</translation>
     </message>
     <message>
         <source>Well Done!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Gut gemacht!!!</translation>
     </message>
     <message>
         <source>You have an excellent score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben ein hervorragendes Ergebnis!</translation>
     </message>
     <message>
         <source>You should email it to us and</source>
         <extracomment>Three lines that read as one sentence: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Schicken Sie es uns per E-Mail,</translation>
     </message>
     <message>
         <source>you may be on our next month&apos;s</source>
         <extracomment>The second of three lines: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vielleicht stehen Sie nächsten Monat</translation>
     </message>
     <message>
         <source>International TopTen List.</source>
         <extracomment>The last of three lines: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auf unserer internationalen Bestenliste.</translation>
     </message>
     <message>
         <source>See &quot;File | Send Score&quot; for info.</source>
         <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr dazu unter „Datei | Ergebnis senden“.</translation>
     </message>
 </context>
 <context>
@@ -476,51 +496,51 @@ For a disk or CD collection sold for more than the cost of the media, please ask
         <source>%1!</source>
         <comment>a card&apos;s name in a rule hint</comment>
         <extracomment>The second line of a rule hint: %1 is a card&apos;s name (&quot;Seven of Hearts&quot;), under &quot;You MUST play the&quot; or &quot;You can play the&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>You cannot play this card! </source>
         <extracomment>A rule hint shown when the card clicked may not be played; the same words as &quot;You cannot play this card!&quot;, with the layout&apos;s trailing space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Karte können Sie nicht spielen! </translation>
     </message>
     <message>
         <source>You do not have any cards</source>
         <extracomment>A rule hint over two lines: &quot;You do not have any cards / to play, so pay the pot!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie können keine Karte spielen,</translation>
     </message>
     <message>
         <source>to play, so pay the pot!</source>
         <extracomment>The second line of &quot;You do not have any cards / to play, so pay the pot!&quot;. The pot is the money in the middle of the table: a player who cannot lay a card pays into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zahlen Sie also in den Pott ein!</translation>
     </message>
     <message>
         <source>You cannot play this card!</source>
         <extracomment>A rule hint shown when the card clicked may not be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Karte können Sie nicht spielen!</translation>
     </message>
     <message>
         <source>You MUST play the</source>
         <extracomment>A rule hint over two lines: &quot;You MUST play the / Seven of Hearts!&quot;; the second line is the card&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie MÜSSEN spielen:</translation>
     </message>
     <message>
         <source>You can play the</source>
         <extracomment>A rule hint over two lines: &quot;You can play the / Eight of Hearts!&quot;; the second line is the one card the player can play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie können spielen:</translation>
     </message>
     <message>
         <source>You have several</source>
         <extracomment>A rule hint over two lines: &quot;You have several / cards you can play!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben mehrere</translation>
     </message>
     <message>
         <source>cards you can play!</source>
         <extracomment>The second line of &quot;You have several / cards you can play!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>spielbare Karten!</translation>
     </message>
 </context>
 <context>
@@ -530,11 +550,13 @@ For a disk or CD collection sold for more than the cost of the media, please ask
 <byte value="xd"/>
 Send as attachment to your email.</source>
         <extracomment>The copy of the game&apos;s database for e-mailing is made. %1 is the file&apos;s name, MoxBil.mdb; %2 the folder it was copied to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nach %2 kopiert.<byte value="xd"/>
+<byte value="xd"/>
+Verschicken Sie die Datei als E-Mail-Anhang.</translation>
     </message>
     <message>
         <source>File Successfully Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei erfolgreich kopiert</translation>
     </message>
     <message>
         <source>Unable to copy database file...<byte value="xd"/>
@@ -543,218 +565,222 @@ Send as attachment to your email.</source>
 To destination directory...<byte value="xd"/>
 %2</source>
         <extracomment>The copy of the game&apos;s database for e-mailing failed. %1 is the database file&apos;s path; %2 the folder it was to be copied to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei konnte nicht kopiert werden...<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Zielverzeichnis...<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Copy Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei kopieren</translation>
     </message>
     <message>
         <source>Submitting a Top Score...</source>
         <extracomment>The title of the window that says how to send a top score to the maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spitzenergebnis einsenden...</translation>
     </message>
     <message>
         <source>Email your score to %1.</source>
         <extracomment>%1 is the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mailen Sie Ihr Ergebnis an %1.</translation>
     </message>
     <message>
         <source>If you are in the Top Ten scores received</source>
         <extracomment>Three lines that read as one sentence: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gehört Ihr Ergebnis zu den zehn besten,</translation>
     </message>
     <message>
         <source>for that month, you will be listed in our</source>
         <extracomment>The second of three lines: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die uns in diesem Monat erreichen, stehen Sie</translation>
     </message>
     <message>
         <source>International Top Ten List.</source>
         <extracomment>The last of three lines: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>auf unserer internationalen Bestenliste.</translation>
     </message>
     <message>
         <source>Send your email to:</source>
         <extracomment>Followed by the maker&apos;s e-mail address for scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Senden Sie Ihre E-Mail an:</translation>
     </message>
     <message>
         <source>and include the following:</source>
         <extracomment>Under the e-mail address: what the e-mail is to say, a numbered list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und geben Sie Folgendes an:</translation>
     </message>
     <message>
         <source>1) Your name</source>
         <extracomment>An item of what the e-mail is to say: the player&apos;s real name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1) Ihr Name</translation>
     </message>
     <message>
         <source>2) City / State / Country</source>
         <extracomment>An item of what the e-mail is to say: where the player lives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2) Ort / Bundesland / Land</translation>
     </message>
     <message>
         <source>3) Your player name (eg. Batman)</source>
         <extracomment>An item of what the e-mail is to say: the name the player plays under in the game. Batman is only an example of such a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3) Ihr Spielername (z. B. Batman)</translation>
     </message>
     <message>
         <source>4) Your score</source>
         <extracomment>An item of what the e-mail is to say.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4) Ihr Ergebnis</translation>
     </message>
     <message>
         <source>please attach the file &quot;%1&quot; to verify score.</source>
         <extracomment>%1 is the game&apos;s database file, MoxBil.mdb, which the e-mail is to carry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte hängen Sie zur Prüfung des Ergebnisses die Datei „%1“ an.</translation>
     </message>
     <message>
         <source>Copy %1 to... </source>
         <extracomment>The start of a button&apos;s text: the folder the file is copied to follows it. %1 is the game&apos;s database file, MoxBil.mdb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kopieren nach... </translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>FSevens</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Spiel</translation>
     </message>
     <message>
         <source>Suggest a &amp;Card</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Karte vorschlagen</translation>
     </message>
     <message>
         <source>&amp;Play My Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch spielen</translation>
     </message>
     <message>
         <source>&amp;Exit Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevens &amp;beenden</translation>
     </message>
     <message>
         <source>&amp;Send Score...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis &amp;senden...</translation>
     </message>
     <message>
         <source>&amp;Top Ten List...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bes&amp;tenliste...</translation>
     </message>
     <message>
         <source>&amp;Users</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Benutzer</translation>
     </message>
     <message>
         <source>&amp;Edit Users...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer &amp;bearbeiten...</translation>
     </message>
     <message>
         <source>&amp;Change User...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer &amp;wechseln...</translation>
     </message>
     <message>
         <source>&amp;Your Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ihre Statistik...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>Turn Sound &amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton einschalten</translation>
     </message>
     <message>
         <source>Turn Sound &amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ton ausschalten</translation>
     </message>
     <message>
         <source>Turn &amp;Animals On</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iere einschalten</translation>
     </message>
     <message>
         <source>Turn A&amp;nimals Off</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;iere ausschalten</translation>
     </message>
     <message>
         <source>&amp;Animation Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Animationstempo...</translation>
     </message>
     <message>
         <source>Four-&amp;Colour Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vierfarbiges Blatt</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <extracomment>The Options submenu that lists the languages the game can speak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprache</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The first entry of the language menu: the language the desktop is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vollbild</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>How to &amp;Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung...</translation>
     </message>
     <message>
         <source>How to &amp;Contact Us...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kontakt...</translation>
     </message>
     <message>
         <source>&amp;About Sevens...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Sevens...</translation>
     </message>
     <message>
         <source>&amp;Distributing Sevens...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevens &amp;weitergeben...</translation>
     </message>
     <message>
         <source>Error Loading Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Laden des Programms</translation>
     </message>
     <message>
         <source>Skill Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke: %1</translation>
     </message>
     <message>
         <source>%1&apos;s Stats...</source>
         <extracomment>The Users menu&apos;s entry that shows the statistics of the user %1 (the name in capitals).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statistik von %1...</translation>
     </message>
     <message>
         <source>Are you sure you wish to exit Sevens?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Sevens wirklich beenden?</translation>
     </message>
     <message>
         <source>The game in progress could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das laufende Spiel konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>The game you left could not be read (%1) and was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das unterbrochene Spiel konnte nicht gelesen werden (%1) und wurde verworfen.</translation>
     </message>
     <message>
         <source>Continue the game you left?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das unterbrochene Spiel fortsetzen?</translation>
     </message>
 </context>
 <context>
@@ -762,142 +788,145 @@ To destination directory...<byte value="xd"/>
     <message>
         <source>%1 - Top Ten List</source>
         <extracomment>The title of the list of the ten best scores; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Bestenliste</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <comment>empty the top ten list</comment>
         <extracomment>The button that empties the top ten list, after asking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leeren</translation>
     </message>
     <message>
         <source>Are you sure that you want<byte value="xd"/>
 to clear the top ten list?</source>
         <extracomment>The question the button Clear asks before it empties the list; the line break keeps the box narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Bestenliste<byte value="xd"/>
+wirklich leeren?</translation>
     </message>
     <message>
         <source>Top Ten List</source>
         <extracomment>The title of the box that asks whether to clear the list of the ten best scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
 </context>
 <context>
     <name>FUserEdit</name>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer löschen</translation>
     </message>
     <message>
         <source>Add, Edit or Delete Users...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer hinzufügen, bearbeiten oder löschen...</translation>
     </message>
     <message>
         <source>Select User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer auswählen:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <source>1st Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Gegner:</translation>
     </message>
     <message>
         <source>2nd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Gegner:</translation>
     </message>
     <message>
         <source>3rd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Gegner:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Select User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer auswählen</translation>
     </message>
     <message>
         <source>User record saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdaten gespeichert!</translation>
     </message>
     <message>
         <source>Saving User Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdaten speichern</translation>
     </message>
     <message>
         <source>The user record could not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Benutzerdaten konnten nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Update Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbank aktualisieren</translation>
     </message>
     <message>
         <source>You cannot delete yourself<byte value="xd"/>
 since you are the current user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können sich nicht selbst löschen,<byte value="xd"/>
+da Sie der aktuelle Benutzer sind!</translation>
     </message>
     <message>
         <source>Do you wish to delete<byte value="xd"/>
 %1 as a user?</source>
         <extracomment>%1 is the user&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Benutzer<byte value="xd"/>
+%1 löschen?</translation>
     </message>
 </context>
 <context>
     <name>FUserName</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Your first name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Vorname:</translation>
     </message>
     <message>
         <source>1st Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>1. Gegner:</translation>
     </message>
     <message>
         <source>2nd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Gegner:</translation>
     </message>
     <message>
         <source>3rd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Gegner:</translation>
     </message>
     <message>
         <source>Skill Level:</source>
         <extracomment>The level the opponents play: Easy, Medium, Hard or Expert.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spielstärke:</translation>
     </message>
 </context>
 <context>
@@ -905,148 +934,148 @@ since you are the current user!</source>
     <message>
         <source>%1&apos;s Statistics...</source>
         <extracomment>The window&apos;s caption: %1 is the user&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statistik von %1...</translation>
     </message>
     <message>
         <source>Your statistics as of today are...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre bisherige Statistik...</translation>
     </message>
     <message>
         <source>Total Winnings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamtgewinn...</translation>
     </message>
     <message>
         <source>Total Games Played...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele insgesamt...</translation>
     </message>
     <message>
         <source>Average Winnings per Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnittsgewinn pro Spiel...</translation>
     </message>
     <message>
         <source>At any time you can reset your Total Winnings and  </source>
         <extracomment>The first of two lines that make one sentence; the next begins &quot;&amp; Total Games Played&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie können jederzeit Ihren Gesamtgewinn  </translation>
     </message>
     <message>
         <source>&amp; Total Games Played to ZERO and start over.</source>
         <extracomment>The second line of the sentence; its &quot;&amp;&quot; reads as &quot;and&quot; (it is no access key).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp; Spiele insgesamt auf NULL setzen und neu beginnen.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <extracomment>Starts the user&apos;s totals again from zero.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Are you sure that you wish to reset your totals?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Gesamtwerte wirklich zurücksetzen?</translation>
     </message>
 </context>
 <context>
     <name>FWantMore</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Want More?...</source>
         <extracomment>The title of the window that offers the full edition of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lust auf mehr?...</translation>
     </message>
     <message>
         <source>Want More?</source>
         <extracomment>The heading of the offer of the full edition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lust auf mehr?</translation>
     </message>
     <message>
         <source>Get the full edition, &quot;%1&quot;, from %2!</source>
         <extracomment>%1 is the full edition&apos;s name, Vantrel; %2 the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Holen Sie sich die Vollversion „%1“ von %2!</translation>
     </message>
     <message>
         <source>It gives you everything in this game, and:</source>
         <extracomment>Followed by a numbered list of what the full edition adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sie bietet alles aus diesem Spiel und dazu:</translation>
     </message>
     <message>
         <source>2) Four levels of play (different backgrnds)</source>
         <extracomment>An item of the list of what the full edition adds; &quot;backgrnds&quot; is &quot;backgrounds&quot;, shortened to fit the line: each level has a background of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2) Vier Spielstärken (versch. Hintergründe)</translation>
     </message>
     <message>
         <source>3) The ability to share the Player&apos;s List and</source>
         <extracomment>An item of the list of what the full edition adds, over two lines: &quot;3) The ability to share the Player&apos;s List and / Top Ten List on a network server.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3) Spielerliste und Bestenliste gemeinsam</translation>
     </message>
     <message>
         <source>     Top Ten List on a network server.</source>
         <extracomment>The second line of item 3, indented to stand under its first line&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>     auf einem Netzwerkserver nutzen.</translation>
     </message>
     <message>
         <source>Visit the web page</source>
         <extracomment>What a screen reader calls the globe button that opens the maker&apos;s web page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Webseite besuchen</translation>
     </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
         <source>How to Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung:</translation>
     </message>
     <message>
         <source>Sevens is a fun, challenging and yet easy to learn game!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartendomino: spannend, knifflig und doch leicht zu lernen!!!</translation>
     </message>
     <message>
         <source>The Rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Regeln:</translation>
     </message>
     <message>
         <source>The player with the &quot;Seven of Hearts&quot; starts the hand.  When it is your turn you can play any card which is adjacent (above or below) a card that is already played (or) you can play a &quot;Seven&quot; to open up another suit.  If you cannot play then you have to &quot;Pay the Pot&quot;.  The first player to play all of their cards wins the pot.  There are four hands within a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer die „Herz-Sieben“ hat, beginnt die Runde.  Sind Sie am Zug, können Sie jede Karte spielen, die an eine bereits gespielte Karte anschließt (darüber oder darunter), oder Sie spielen eine „Sieben“ und eröffnen damit eine neue Farbe.  Können Sie nicht spielen, müssen Sie in den Pott „einzahlen“.  Wer zuerst alle Karten gespielt hat, gewinnt den Pott.  Ein Spiel hat vier Runden.</translation>
     </message>
     <message>
         <source>The Pot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Pott:</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Spieler beginnt mit $200 und zahlt zu Beginn jeder Runde $5 in den Pott ein. (automatisch)  Können Sie am Zug keine Karte spielen, müssen Sie $5 in den Pott „einzahlen“.  Am Ende jeder Runde zahlen Sie für jede übrige Karte zusätzlich $5 in den Pott ein. (automatisch)</translation>
     </message>
     <message>
         <source>The Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Strategie:</translation>
     </message>
     <message>
         <source>The basic strategy of Sevens is to block your opponents from playing, while getting your own cards out.   Here are some guidelines to follow...</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grundstrategie beim Kartendomino: Blockieren Sie Ihre Gegner und werden Sie dabei Ihre eigenen Karten los.   Hier einige Faustregeln...</translation>
     </message>
     <message>
         <source>1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>The BEST card to play is one that leads to one of your other cards of the SAME suit.  You need your opponents to play the cards in between BEFORE you can play your 2nd card, so the sooner you get the 1st card out the better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die BESTE Karte ist eine, die zu einer Ihrer anderen Karten der GLEICHEN Farbe führt.  Ihre Gegner müssen die Karten dazwischen spielen, BEVOR Sie Ihre 2. Karte spielen können – je früher die 1. Karte liegt, desto besser.</translation>
     </message>
     <message>
         <source>2.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one that is the farthest from seven.  ( king - high /  ace - low )</source>
-        <translation type="unfinished"></translation>
+        <translation>Haben Sie keine Karte, die zu weiteren Karten führt, ist die NÄCHSTBESTE Karte die, die am weitesten von der Sieben entfernt ist.  ( König - hoch /  Ass - niedrig )</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1054,42 +1083,42 @@ since you are the current user!</source>
     <message>
         <source>Copyright (c) %1. All rights reserved.</source>
         <extracomment>The copyright line of the About window; %1 is the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) %1. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>Each month the top score wins a MOX BIL! prize.</source>
         <extracomment>&quot;MOX BIL!&quot; is the maker&apos;s brand: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Monat gewinnt das beste Ergebnis einen MOX BIL!-Preis.</translation>
     </message>
     <message>
         <source>Each month the top score</source>
         <extracomment>The first of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeden Monat gewinnt das beste</translation>
     </message>
     <message>
         <source>wins a MOX BIL! prize.</source>
         <extracomment>The second of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;. &quot;MOX BIL!&quot; is the maker&apos;s brand: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnis einen MOX BIL!-Preis.</translation>
     </message>
     <message>
         <source>Good luck!</source>
         <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Viel Glück!</translation>
     </message>
 </context>
 <context>
     <name>ProgramFolder</name>
     <message>
         <source>Cannot copy %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht nach %2 kopiert werden: %3.</translation>
     </message>
     <message>
         <source>Cannot keep the game&apos;s settings and database: the system names no data folder for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen und Datenbank des Spiels können nicht gespeichert werden: Das System stellt für diesen Benutzer keinen Datenordner bereit.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1 for the game&apos;s settings and database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner %1 für Einstellungen und Datenbank des Spiels kann nicht angelegt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -1097,115 +1126,115 @@ since you are the current user!</source>
     <message>
         <source>To play</source>
         <extracomment>Said of the seat whose turn it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Am Zug</translation>
     </message>
     <message>
         <source>%1&apos;s money: $%2</source>
         <extracomment>%1 is a player&apos;s name, %2 their money in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Geld von %1: $%2</translation>
     </message>
     <message>
         <source>%1&apos;s cards left: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbleibende Karten von %1: %2</translation>
     </message>
     <message>
         <source>%1 paid the pot</source>
         <extracomment>%1 is a player&apos;s name: they had no card to play and paid into the pot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat in den Pott eingezahlt</translation>
     </message>
     <message>
         <source>%1 has not played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat noch nicht gespielt</translation>
     </message>
     <message>
         <source>%1 played the %2</source>
         <extracomment>%1 is a player&apos;s name, %2 a card&apos;s name (&quot;Seven of Hearts&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 spielte %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Ini File</source>
-        <translation type="unfinished"></translation>
+        <translation>INI-Datei</translation>
     </message>
     <message>
         <source>Ini Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Speichern der INI-Datei</translation>
     </message>
 </context>
 <context>
     <name>SevensGame</name>
     <message>
         <source>%1 - Level 1 (1st Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Stufe 1 (1. Runde)</translation>
     </message>
     <message>
         <source>%1 - Level 1 (2nd Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Stufe 1 (2. Runde)</translation>
     </message>
     <message>
         <source>%1 - Level 1 (3rd Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Stufe 1 (3. Runde)</translation>
     </message>
     <message>
         <source>%1 - Level 1 (4th Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Stufe 1 (4. Runde)</translation>
     </message>
 </context>
 <context>
     <name>SevensTable</name>
     <message>
         <source>Card table</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieltisch</translation>
     </message>
     <message>
         <source>Pay the pot when you have no card to play</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Pott einzahlen, wenn Sie keine Karte spielen können</translation>
     </message>
     <message>
         <source>Pot: $%1</source>
         <extracomment>What a screen reader says of the money in the middle of the table: %1 is the amount in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pott: $%1</translation>
     </message>
     <message>
         <source>In your hand</source>
         <extracomment>Where a card lies, as a screen reader says it after the card&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf Ihrer Hand</translation>
     </message>
     <message>
         <source>On the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Tisch</translation>
     </message>
 </context>
 <context>
     <name>SkillLevel</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Leicht</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwer</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
 </context>
 <context>
     <name>Standings</name>
     <message>
         <source>Error accessing database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Zugriff auf die Datenbank!</translation>
     </message>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankfehler</translation>
     </message>
 </context>
 <context>
@@ -1213,26 +1242,30 @@ since you are the current user!</source>
     <message>
         <source>%1 not found!<byte value="xd"/>
 Loading SEVENS using defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gefunden!<byte value="xd"/>
+SEVENS wird mit den Standardeinstellungen geladen.</translation>
     </message>
     <message>
         <source>The Sevens Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevens</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerwiegender Fehler</translation>
     </message>
     <message>
         <source>Database Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankpfad</translation>
     </message>
     <message>
         <source>Unable to locate database file...<byte value="xd"/>
 %1!<byte value="xd"/>
 <byte value="xd"/>
 Closing Sevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei nicht gefunden...<byte value="xd"/>
+%1!<byte value="xd"/>
+<byte value="xd"/>
+Sevens wird beendet.</translation>
     </message>
     <message>
         <source>Unable to locate database file...<byte value="xd"/>
@@ -1240,11 +1273,15 @@ Closing Sevens.</source>
 <byte value="xd"/>
 or application database file...<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei nicht gefunden...<byte value="xd"/>
+%1!<byte value="xd"/>
+<byte value="xd"/>
+auch nicht die Programm-Datenbankdatei...<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Closing Sevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevens wird beendet.</translation>
     </message>
     <message>
         <source>Unable to locate database file...<byte value="xd"/>
@@ -1252,7 +1289,11 @@ or application database file...<byte value="xd"/>
 <byte value="xd"/>
 Switching to database file...<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenbankdatei nicht gefunden...<byte value="xd"/>
+%1!<byte value="xd"/>
+<byte value="xd"/>
+Wechsel zur Datenbankdatei...<byte value="xd"/>
+%2.</translation>
     </message>
 </context>
 <context>
@@ -1260,93 +1301,101 @@ Switching to database file...<byte value="xd"/>
     <message>
         <source>Pay Pot</source>
         <extracomment>The button a player presses to pay $5 into the pot when no card can be played. Keep it short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Einzahlen</translation>
     </message>
     <message>
         <source>More Games!</source>
         <extracomment>The badge on the button that tells about the maker&apos;s other games. Keep it short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Spiele!</translation>
     </message>
 </context>
 <context>
     <name>UserInput</name>
     <message>
         <source>Invalid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Name</translation>
     </message>
     <message>
         <source>User name cannot contain<byte value="xd"/>
 control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername darf keine<byte value="xd"/>
+Steuerzeichen enthalten!</translation>
     </message>
     <message>
         <source>1st Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 1. Gegners darf<byte value="xd"/>
+keine Steuerzeichen enthalten!</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 2. Gegners darf<byte value="xd"/>
+keine Steuerzeichen enthalten!</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 3. Gegners darf<byte value="xd"/>
+keine Steuerzeichen enthalten!</translation>
     </message>
     <message>
         <source>%1 is not a valid user name!</source>
         <extracomment>%1 is the name as typed (its first 12 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist kein gültiger Benutzername!</translation>
     </message>
     <message>
         <source>Invalid User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Benutzername</translation>
     </message>
     <message>
         <source>User name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername darf nicht leer sein!</translation>
     </message>
     <message>
         <source>1st Opponent name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 1. Gegners darf nicht leer sein!</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 2. Gegners darf nicht leer sein!</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 3. Gegners darf nicht leer sein!</translation>
     </message>
     <message>
         <source>User name cannot be more<byte value="xd"/>
 than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Benutzername darf höchstens<byte value="xd"/>
+12 Zeichen lang sein!</translation>
     </message>
     <message>
         <source>1st Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 1. Gegners darf<byte value="xd"/>
+höchstens 12 Zeichen lang sein!</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 2. Gegners darf<byte value="xd"/>
+höchstens 12 Zeichen lang sein!</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Name des 3. Gegners darf<byte value="xd"/>
+höchstens 12 Zeichen lang sein!</translation>
     </message>
     <message>
         <source>Skilllevel is invalid!</source>
         <extracomment>The opponents&apos; level (Easy, Medium, Hard or Expert) is not one the game knows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielstärke ist ungültig!</translation>
     </message>
     <message>
         <source>Invalid SkillLevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültige Spielstärke</translation>
     </message>
     <message>
         <source>Do you wish to change the user<byte value="xd"/>
@@ -1355,16 +1404,21 @@ name %1 -&gt; %2?<byte value="xd"/>
 Note: To add a NEW user select<byte value="xd"/>
 %3 from the user list.</source>
         <extracomment>%1 is the user&apos;s name, %2 the name typed over it, %3 the user list&apos;s entry for a new user (&quot;&lt;New User&gt;&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Benutzernamen<byte value="xd"/>
+%1 -&gt; %2 ändern?<byte value="xd"/>
+<byte value="xd"/>
+Hinweis: Für einen NEUEN Benutzer wählen<byte value="xd"/>
+Sie %3 in der Benutzerliste.</translation>
     </message>
     <message>
         <source>User Name has changed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername geändert...</translation>
     </message>
     <message>
         <source>The new user cannot be added:<byte value="xd"/>
 the database gave no user id!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der neue Benutzer kann nicht angelegt werden:<byte value="xd"/>
+Die Datenbank lieferte keine Benutzer-ID!</translation>
     </message>
 </context>
 <context>
@@ -1372,22 +1426,22 @@ the database gave no user id!</source>
     <message>
         <source>&lt;New User&gt;</source>
         <extracomment>The entry of the user lists that adds a new user, typed over with the new name. Keep the angle brackets: they tell it from a user&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Neuer Benutzer&gt;</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 2</translation>
     </message>
     <message>
         <source>Player 3</source>
         <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Spieler 3</translation>
     </message>
 </context>
 </TS>

@@ -5,113 +5,116 @@
     <name>Cards</name>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Three</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>Sept</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>Huit</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuf</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>Dix</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>Valet</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dame</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>Roi</translation>
     </message>
     <message>
         <source>Clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>trèfle</translation>
     </message>
     <message>
         <source>Diamonds</source>
-        <translation type="unfinished"></translation>
+        <translation>carreau</translation>
     </message>
     <message>
         <source>Hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>cœur</translation>
     </message>
     <message>
         <source>Spades</source>
-        <translation type="unfinished"></translation>
+        <translation>pique</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card&apos;s name: %1 is its rank (&quot;Seven&quot;), %2 its suit (&quot;Hearts&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>Coach</name>
     <message>
         <source>Thinking...</source>
-        <translation type="unfinished"></translation>
+        <translation>Réflexion...</translation>
     </message>
     <message>
         <source>No card to lay: pay the pot.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune carte à poser : mettez au pot.</translation>
     </message>
     <message>
         <source>%1: your only card.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : votre seule carte.</translation>
     </message>
     <message>
         <source>%1: wins %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 % de victoires</translation>
     </message>
     <message>
         <source>%1: %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2 %</translation>
     </message>
 </context>
 <context>
     <name>DatabaseAccess</name>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale</translation>
     </message>
     <message>
         <source>Cannot locate the current database...<byte value="xd"/>
 %1!<byte value="xd"/>
 <byte value="xd"/>
 Closing Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver la base de données actuelle...<byte value="xd"/>
+%1 !<byte value="xd"/>
+<byte value="xd"/>
+Fermeture de Sevens</translation>
     </message>
     <message>
         <source>Cannot locate the current database...<byte value="xd"/>
@@ -119,14 +122,21 @@ Closing Sevens</source>
 <byte value="xd"/>
 or the default database...<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver la base de données actuelle...<byte value="xd"/>
+%1 !<byte value="xd"/>
+<byte value="xd"/>
+ni la base de données par défaut...<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Sevens cannot operate unless it has<byte value="xd"/>
 access to the database file MoxBil.mdb!<byte value="xd"/>
 <byte value="xd"/>
 Closing Sevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sevens ne peut pas fonctionner sans accès<byte value="xd"/>
+au fichier de base de données MoxBil.mdb !<byte value="xd"/>
+<byte value="xd"/>
+Fermeture de Sevens.</translation>
     </message>
     <message>
         <source>Cannot locate the current database...<byte value="xd"/>
@@ -134,7 +144,11 @@ Closing Sevens.</source>
 <byte value="xd"/>
 Switching to the default database...<byte value="xd"/>
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver la base de données actuelle...<byte value="xd"/>
+%1 !<byte value="xd"/>
+<byte value="xd"/>
+Passage à la base de données par défaut...<byte value="xd"/>
+%2</translation>
     </message>
 </context>
 <context>
@@ -142,54 +156,54 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>MOX BIL! Sevens</source>
         <extracomment>The game&apos;s name in the desktop&apos;s menus. Keep &quot;MOX BIL!&quot;; use your language&apos;s own name for the game of Sevens if it has one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MOX BIL! Le Sept</translation>
     </message>
     <message>
         <source>Card Game</source>
         <extracomment>What kind of program this is, in the desktop&apos;s menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jeu de cartes</translation>
     </message>
     <message>
         <source>Play the card game of Sevens against three computer opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouez au jeu de cartes du Sept contre trois adversaires gérés par l&apos;ordinateur</translation>
     </message>
     <message>
         <source>cards;sevens;fan tan;domino;</source>
         <extracomment>Words a player may search the desktop&apos;s menus with, each ended by a semicolon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cartes;sept;jeu du sept;sevens;fan tan;domino;jeu de cartes;</translation>
     </message>
     <message>
         <source>The card game of Sevens against three computer opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes du Sept contre trois adversaires gérés par l&apos;ordinateur</translation>
     </message>
     <message>
         <source>The traditional card game of Sevens: you against three computer opponents at one table. The holder of the Seven of Hearts opens each hand; after that a player lays a Seven, or a card one rank below or above the run of its suit already on the table. A player who cannot lay a card pays into the pot, and the first to empty the hand takes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu de cartes traditionnel du Sept : vous contre trois adversaires gérés par l&apos;ordinateur, à la même table. Celui qui détient le Sept de cœur ouvre chaque manche ; ensuite, chaque joueur pose un Sept ou une carte juste au-dessous ou au-dessus de la suite de sa couleur déjà sur la table. Un joueur qui ne peut pas poser de carte met au pot, et le premier à vider sa main remporte le pot.</translation>
     </message>
     <message>
         <source>Money and a pot: everyone starts with $200 and antes each hand</source>
-        <translation type="unfinished"></translation>
+        <translation>De l&apos;argent et un pot : chacun commence avec $200 et met au pot à chaque manche</translation>
     </message>
     <message>
         <source>Four hands a game, or fewer when someone&apos;s money is gone</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre manches par partie, moins si un joueur n&apos;a plus d&apos;argent</translation>
     </message>
     <message>
         <source>Opponents at four levels of play, from Easy to Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Des adversaires de quatre niveaux de jeu, de Facile à Expert</translation>
     </message>
     <message>
         <source>Sound, and animated plays at the speed you choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Du son et des coups animés à la vitesse de votre choix</translation>
     </message>
     <message>
         <source>Users with their own statistics, and a top-ten list</source>
-        <translation type="unfinished"></translation>
+        <translation>Des utilisateurs avec leurs propres statistiques et un Top 10</translation>
     </message>
     <message>
         <source>The table in the middle of a hand</source>
         <extracomment>The caption of the software centre&apos;s picture of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La table en cours de manche</translation>
     </message>
 </context>
 <context>
@@ -197,7 +211,7 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>%1: %2</source>
         <extracomment>A failed copy of the game&apos;s desktop shortcut: %1 is the error&apos;s number, %2 the system&apos;s description of it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -205,22 +219,22 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>About %1...</source>
         <extracomment>The title of the About window; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1...</translation>
     </message>
     <message>
         <source>was written by</source>
         <extracomment>The About window, one line each: &quot;MOX BIL! SEVENS / was written by / R. J. Fennick / for / Fennick Software&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>a été écrit par</translation>
     </message>
     <message>
         <source>for</source>
         <comment>written for the maker</comment>
         <extracomment>The About window, one line each: &quot;MOX BIL! SEVENS / was written by / R. J. Fennick / for / Fennick Software&quot;: the author wrote the game for the maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pour</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -228,42 +242,42 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>&amp;Reset</source>
         <extracomment>The button that moves the speed bar back to the normal speed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Animation Speed</source>
         <extracomment>The title of the window in which the player sets how fast the opponents&apos; cards travel to the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse d&apos;animation</translation>
     </message>
     <message>
         <source>Use the scollbar below to adjust the speed your opponents cards are played.</source>
         <extracomment>Above the bar that sets the speed: &quot;scollbar&quot; is the scroll bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Réglez avec la barre ci-dessous la vitesse à laquelle vos adversaires jouent leurs cartes.</translation>
     </message>
     <message>
         <source>Slowest</source>
         <extracomment>Under the left end of the speed bar: the slowest the opponents&apos; cards travel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Très lente</translation>
     </message>
     <message>
         <source>Normal</source>
         <comment>speed</comment>
         <extracomment>Under the middle of the speed bar: the speed the game starts with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fastest</source>
         <extracomment>Under the right end of the speed bar: the fastest the opponents&apos; cards travel.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Très rapide</translation>
     </message>
     <message>
         <source>Slowest at %1, fastest at %2</source>
         <extracomment>What a screen reader says of the speed bar: the value at its slowest (%1) and fastest (%2) end.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La plus lente à %1, la plus rapide à %2</translation>
     </message>
 </context>
 <context>
@@ -271,21 +285,21 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>Contacting %1</source>
         <extracomment>The title of the window with the maker&apos;s addresses; %1 is the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Contacter %1</translation>
     </message>
     <message>
         <source>You can always contact us.  We welcome your </source>
         <extracomment>The first of two lines that read as one text: &quot;You can always contact us. We welcome your / your comments and suggestions.&quot; Above the maker&apos;s postal, web and e-mail addresses.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;hésitez pas à nous contacter. Vos remarques </translation>
     </message>
     <message>
         <source>your comments and suggestions.</source>
         <extracomment>The second of two lines that read as one text: &quot;You can always contact us. We welcome your / your comments and suggestions.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>et suggestions sont les bienvenues.</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
@@ -293,40 +307,40 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>Don&apos;t ask in the future</source>
         <extracomment>Ticked, the question whether to put the game&apos;s icon on the desktop is not asked again.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus demander</translation>
     </message>
     <message>
         <source>Add BIL! Seven&apos;s Icon to Desktop</source>
         <extracomment>The title of the window that offers to put the game&apos;s icon (a shortcut that starts the game) on the desktop. &quot;BIL! Seven&apos;s&quot; is the program&apos;s name, shortened: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter l&apos;icône de BIL! Seven&apos;s au bureau</translation>
     </message>
     <message>
         <source>We were wondering?</source>
         <extracomment>The heading of the offer to put the game&apos;s icon on the desktop.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une petite question ?</translation>
     </message>
     <message>
         <source>We couldn&apos;t find an icon for MOX</source>
         <extracomment>Two lines that read as one sentence: &quot;We couldn&apos;t find an icon for MOX / BIL! Sevens on your desktop.&quot; The program&apos;s name, MOX BIL! Sevens, is split between them: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nous n&apos;avons trouvé aucune icône de MOX</translation>
     </message>
     <message>
         <source>BIL! Sevens on your desktop.</source>
         <extracomment>The second of two lines: &quot;We couldn&apos;t find an icon for MOX / BIL! Sevens on your desktop.&quot; The program&apos;s name, MOX BIL! Sevens, is split between them: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>BIL! Sevens sur votre bureau.</translation>
     </message>
     <message>
         <source>Would you like to add one now?</source>
         <extracomment>Answered by the buttons Yes and No: one means an icon on the desktop that starts the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous en ajouter une maintenant ?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
@@ -334,7 +348,7 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>Share %1</source>
         <extracomment>The heading of the terms for passing the game on; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partagez %1</translation>
     </message>
     <message>
         <source>You are welcome to give copies of this edition of %1 to your friends, to put it on a web site or a bulletin board, or to include it in a shareware collection, as long as:
@@ -345,16 +359,22 @@ Switching to the default database...<byte value="xd"/>
 
 For a disk or CD collection sold for more than the cost of the media, please ask us first.</source>
         <extracomment>The terms for passing the game on, written under &quot;Share MOX BIL! Sevens&quot;. %1 is the program&apos;s name, MOX BIL! Sevens; %2 the maker&apos;s name, Fennick Software. Keep the line breaks and the bullets (•).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez librement donner des copies de cette édition de %1 à vos amis, la mettre sur un site web ou un BBS, ou l&apos;inclure dans une compilation de shareware, à condition que :
+
+• tous les fichiers l&apos;accompagnent, sans modification ;
+• rien ne soit facturé pour le jeu lui-même ;
+• %2 soit mentionné comme son éditeur.
+
+Pour une compilation sur disquette ou CD vendue plus cher que le support, merci de nous consulter au préalable.</translation>
     </message>
     <message>
         <source>Distributing %1</source>
         <extracomment>The title of the window with the terms for passing the game on; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diffusion de %1</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -362,112 +382,112 @@ For a disk or CD collection sold for more than the cost of the media, please ask
     <message>
         <source>%1 - Game Over</source>
         <extracomment>The title of the window at the end of a game; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Fin de partie</translation>
     </message>
     <message>
         <source>Winner:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money: the first place.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gagnant :</translation>
     </message>
     <message>
         <source>2nd Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2e place :</translation>
     </message>
     <message>
         <source>3rd Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3e place :</translation>
     </message>
     <message>
         <source>4th Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4e place :</translation>
     </message>
     <message>
         <source>You had help this game, so it stays out of the top ten.</source>
         <extracomment>Shown at the end of a game in which the player asked for suggestions: its score does not enter the top ten list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partie jouée avec de l&apos;aide : elle n&apos;entre pas dans le Top 10.</translation>
     </message>
     <message>
         <source>Play another game?</source>
         <extracomment>Answered by the buttons Yes, No and New User...</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une autre partie ?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
     <message>
         <source>&amp;New User...</source>
         <extracomment>The third answer to &quot;Play another game?&quot;: another game, played by another user.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvel &amp;utilisateur...</translation>
     </message>
 </context>
 <context>
     <name>FHandOver</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Hand Over - Current Standings</source>
         <extracomment>The title of the window shown after each hand: who won it and everybody&apos;s money so far.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fin de manche - Classement actuel</translation>
     </message>
     <message>
         <source>Winner:</source>
         <extracomment>Followed by the name of the player who won the hand just played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gagnant :</translation>
     </message>
     <message>
         <source>Total Pot:</source>
         <extracomment>Followed by the money the hand&apos;s winner takes. The pot is the money in the middle of the table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Total du pot :</translation>
     </message>
 </context>
 <context>
     <name>FHighScore</name>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Congratulations!</source>
         <extracomment>The title of the window that greets a score good enough for the maker&apos;s international list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations !</translation>
     </message>
     <message>
         <source>Well Done!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bravo !!!</translation>
     </message>
     <message>
         <source>You have an excellent score!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez fait un excellent score !</translation>
     </message>
     <message>
         <source>You should email it to us and</source>
         <extracomment>Three lines that read as one sentence: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez-le-nous par e-mail et</translation>
     </message>
     <message>
         <source>you may be on our next month&apos;s</source>
         <extracomment>The second of three lines: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vous serez peut-être dans notre</translation>
     </message>
     <message>
         <source>International TopTen List.</source>
         <extracomment>The last of three lines: &quot;You should email it to us and / you may be on our next month&apos;s / International TopTen List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Top 10 international du mois prochain.</translation>
     </message>
     <message>
         <source>See &quot;File | Send Score&quot; for info.</source>
         <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voir « Fichier | Envoyer le score ».</translation>
     </message>
 </context>
 <context>
@@ -476,51 +496,51 @@ For a disk or CD collection sold for more than the cost of the media, please ask
         <source>%1!</source>
         <comment>a card&apos;s name in a rule hint</comment>
         <extracomment>The second line of a rule hint: %1 is a card&apos;s name (&quot;Seven of Hearts&quot;), under &quot;You MUST play the&quot; or &quot;You can play the&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 !</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>You cannot play this card! </source>
         <extracomment>A rule hint shown when the card clicked may not be played; the same words as &quot;You cannot play this card!&quot;, with the layout&apos;s trailing space.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de jouer cette carte ! </translation>
     </message>
     <message>
         <source>You do not have any cards</source>
         <extracomment>A rule hint over two lines: &quot;You do not have any cards / to play, so pay the pot!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez aucune carte</translation>
     </message>
     <message>
         <source>to play, so pay the pot!</source>
         <extracomment>The second line of &quot;You do not have any cards / to play, so pay the pot!&quot;. The pot is the money in the middle of the table: a player who cannot lay a card pays into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>à jouer : mettez au pot !</translation>
     </message>
     <message>
         <source>You cannot play this card!</source>
         <extracomment>A rule hint shown when the card clicked may not be played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de jouer cette carte !</translation>
     </message>
     <message>
         <source>You MUST play the</source>
         <extracomment>A rule hint over two lines: &quot;You MUST play the / Seven of Hearts!&quot;; the second line is the card&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous DEVEZ jouer le</translation>
     </message>
     <message>
         <source>You can play the</source>
         <extracomment>A rule hint over two lines: &quot;You can play the / Eight of Hearts!&quot;; the second line is the one card the player can play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez jouer :</translation>
     </message>
     <message>
         <source>You have several</source>
         <extracomment>A rule hint over two lines: &quot;You have several / cards you can play!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez plusieurs</translation>
     </message>
     <message>
         <source>cards you can play!</source>
         <extracomment>The second line of &quot;You have several / cards you can play!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cartes jouables !</translation>
     </message>
 </context>
 <context>
@@ -530,11 +550,13 @@ For a disk or CD collection sold for more than the cost of the media, please ask
 <byte value="xd"/>
 Send as attachment to your email.</source>
         <extracomment>The copy of the game&apos;s database for e-mailing is made. %1 is the file&apos;s name, MoxBil.mdb; %2 the folder it was copied to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 copié dans %2.<byte value="xd"/>
+<byte value="xd"/>
+Joignez-le à votre e-mail.</translation>
     </message>
     <message>
         <source>File Successfully Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier copié</translation>
     </message>
     <message>
         <source>Unable to copy database file...<byte value="xd"/>
@@ -543,218 +565,222 @@ Send as attachment to your email.</source>
 To destination directory...<byte value="xd"/>
 %2</source>
         <extracomment>The copy of the game&apos;s database for e-mailing failed. %1 is the database file&apos;s path; %2 the folder it was to be copied to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier le fichier de base de données...<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Vers le dossier de destination...<byte value="xd"/>
+%2</translation>
     </message>
     <message>
         <source>Copy Database File</source>
-        <translation type="unfinished"></translation>
+        <translation>Copie de la base de données</translation>
     </message>
     <message>
         <source>Submitting a Top Score...</source>
         <extracomment>The title of the window that says how to send a top score to the maker.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoi d&apos;un meilleur score...</translation>
     </message>
     <message>
         <source>Email your score to %1.</source>
         <extracomment>%1 is the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez votre score par e-mail à %1.</translation>
     </message>
     <message>
         <source>If you are in the Top Ten scores received</source>
         <extracomment>Three lines that read as one sentence: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si votre score est parmi les dix meilleurs reçus</translation>
     </message>
     <message>
         <source>for that month, you will be listed in our</source>
         <extracomment>The second of three lines: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce mois-là, vous figurerez dans notre</translation>
     </message>
     <message>
         <source>International Top Ten List.</source>
         <extracomment>The last of three lines: &quot;If you are in the Top Ten scores received / for that month, you will be listed in our / International Top Ten List.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Top 10 international.</translation>
     </message>
     <message>
         <source>Send your email to:</source>
         <extracomment>Followed by the maker&apos;s e-mail address for scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envoyez votre e-mail à :</translation>
     </message>
     <message>
         <source>and include the following:</source>
         <extracomment>Under the e-mail address: what the e-mail is to say, a numbered list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>en y indiquant :</translation>
     </message>
     <message>
         <source>1) Your name</source>
         <extracomment>An item of what the e-mail is to say: the player&apos;s real name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1) Votre nom</translation>
     </message>
     <message>
         <source>2) City / State / Country</source>
         <extracomment>An item of what the e-mail is to say: where the player lives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2) Ville / Région / Pays</translation>
     </message>
     <message>
         <source>3) Your player name (eg. Batman)</source>
         <extracomment>An item of what the e-mail is to say: the name the player plays under in the game. Batman is only an example of such a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3) Votre nom de joueur (ex. : Batman)</translation>
     </message>
     <message>
         <source>4) Your score</source>
         <extracomment>An item of what the e-mail is to say.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>4) Votre score</translation>
     </message>
     <message>
         <source>please attach the file &quot;%1&quot; to verify score.</source>
         <extracomment>%1 is the game&apos;s database file, MoxBil.mdb, which the e-mail is to carry.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joignez le fichier « %1 » pour que le score soit vérifié.</translation>
     </message>
     <message>
         <source>Copy %1 to... </source>
         <extracomment>The start of a button&apos;s text: the folder the file is copied to follows it. %1 is the game&apos;s database file, MoxBil.mdb.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier %1 dans... </translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>FSevens</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle partie</translation>
     </message>
     <message>
         <source>Suggest a &amp;Card</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggérer une &amp;carte</translation>
     </message>
     <message>
         <source>&amp;Play My Hand</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jouer à ma place</translation>
     </message>
     <message>
         <source>&amp;Exit Sevens</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter Sevens</translation>
     </message>
     <message>
         <source>&amp;Send Score...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Envoyer le score...</translation>
     </message>
     <message>
         <source>&amp;Top Ten List...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Top 10...</translation>
     </message>
     <message>
         <source>&amp;Users</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Utilisateurs</translation>
     </message>
     <message>
         <source>&amp;Edit Users...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les utilisateurs...</translation>
     </message>
     <message>
         <source>&amp;Change User...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Changer d&apos;utilisateur...</translation>
     </message>
     <message>
         <source>&amp;Your Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vos statistiques...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>Turn Sound &amp;On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer le &amp;son</translation>
     </message>
     <message>
         <source>Turn Sound &amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver le &amp;son</translation>
     </message>
     <message>
         <source>Turn &amp;Animals On</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les &amp;animaux</translation>
     </message>
     <message>
         <source>Turn A&amp;nimals Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver les &amp;animaux</translation>
     </message>
     <message>
         <source>&amp;Animation Speed...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse d&apos;animation...</translation>
     </message>
     <message>
         <source>Four-&amp;Colour Deck</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu à &amp;quatre couleurs</translation>
     </message>
     <message>
         <source>&amp;Language</source>
         <extracomment>The Options submenu that lists the languages the game can speak.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Langue</translation>
     </message>
     <message>
         <source>System default</source>
         <extracomment>The first entry of the language menu: the language the desktop is set to.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <source>&amp;Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plein écran</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>How to &amp;Play...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment &amp;jouer...</translation>
     </message>
     <message>
         <source>How to &amp;Contact Us...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous &amp;contacter...</translation>
     </message>
     <message>
         <source>&amp;About Sevens...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Sevens...</translation>
     </message>
     <message>
         <source>&amp;Distributing Sevens...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diffusion de Sevens...</translation>
     </message>
     <message>
         <source>Error Loading Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors du chargement du programme</translation>
     </message>
     <message>
         <source>Skill Level: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de jeu : %1</translation>
     </message>
     <message>
         <source>%1&apos;s Stats...</source>
         <extracomment>The Users menu&apos;s entry that shows the statistics of the user %1 (the name in capitals).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de %1...</translation>
     </message>
     <message>
         <source>Are you sure you wish to exit Sevens?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment quitter Sevens ?</translation>
     </message>
     <message>
         <source>The game in progress could not be kept: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie en cours n&apos;a pas pu être conservée : %1</translation>
     </message>
     <message>
         <source>The game you left could not be read (%1) and was discarded.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie interrompue n&apos;a pas pu être lue (%1) et a été supprimée.</translation>
     </message>
     <message>
         <source>Continue the game you left?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre la partie interrompue ?</translation>
     </message>
 </context>
 <context>
@@ -762,142 +788,145 @@ To destination directory...<byte value="xd"/>
     <message>
         <source>%1 - Top Ten List</source>
         <extracomment>The title of the list of the ten best scores; %1 is the program&apos;s name, MOX BIL! Sevens.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Top 10</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Clear</source>
         <comment>empty the top ten list</comment>
         <extracomment>The button that empties the top ten list, after asking.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>Are you sure that you want<byte value="xd"/>
 to clear the top ten list?</source>
         <extracomment>The question the button Clear asks before it empties the list; the line break keeps the box narrow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment<byte value="xd"/>
+effacer le Top 10 ?</translation>
     </message>
     <message>
         <source>Top Ten List</source>
         <extracomment>The title of the box that asks whether to clear the list of the ten best scores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Top 10</translation>
     </message>
 </context>
 <context>
     <name>FUserEdit</name>
     <message>
         <source>Delete User</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Add, Edit or Delete Users...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter, modifier ou supprimer des utilisateurs...</translation>
     </message>
     <message>
         <source>Select User:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs :</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur :</translation>
     </message>
     <message>
         <source>1st Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>1er adversaire :</translation>
     </message>
     <message>
         <source>2nd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>2e adversaire :</translation>
     </message>
     <message>
         <source>3rd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>3e adversaire :</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Select User</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateurs</translation>
     </message>
     <message>
         <source>User record saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisateur enregistré !</translation>
     </message>
     <message>
         <source>Saving User Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>The user record could not be saved!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;utilisateur n&apos;a pas pu être enregistré !</translation>
     </message>
     <message>
         <source>Update Database</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour de la base de données</translation>
     </message>
     <message>
         <source>You cannot delete yourself<byte value="xd"/>
 since you are the current user!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous ne pouvez pas vous supprimer :<byte value="xd"/>
+vous êtes l&apos;utilisateur actuel !</translation>
     </message>
     <message>
         <source>Do you wish to delete<byte value="xd"/>
 %1 as a user?</source>
         <extracomment>%1 is the user&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous supprimer<byte value="xd"/>
+l&apos;utilisateur %1 ?</translation>
     </message>
 </context>
 <context>
     <name>FUserName</name>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>Your first name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre prénom :</translation>
     </message>
     <message>
         <source>1st Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>1er adversaire :</translation>
     </message>
     <message>
         <source>2nd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>2e adversaire :</translation>
     </message>
     <message>
         <source>3rd Opponent:</source>
-        <translation type="unfinished"></translation>
+        <translation>3e adversaire :</translation>
     </message>
     <message>
         <source>Skill Level:</source>
         <extracomment>The level the opponents play: Easy, Medium, Hard or Expert.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de jeu :</translation>
     </message>
 </context>
 <context>
@@ -905,148 +934,148 @@ since you are the current user!</source>
     <message>
         <source>%1&apos;s Statistics...</source>
         <extracomment>The window&apos;s caption: %1 is the user&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques de %1...</translation>
     </message>
     <message>
         <source>Your statistics as of today are...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vos statistiques à ce jour...</translation>
     </message>
     <message>
         <source>Total Winnings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gains totaux...</translation>
     </message>
     <message>
         <source>Total Games Played...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties jouées...</translation>
     </message>
     <message>
         <source>Average Winnings per Game...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gain moyen par partie...</translation>
     </message>
     <message>
         <source>At any time you can reset your Total Winnings and  </source>
         <extracomment>The first of two lines that make one sentence; the next begins &quot;&amp; Total Games Played&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À tout moment, vous pouvez remettre vos gains totaux  </translation>
     </message>
     <message>
         <source>&amp; Total Games Played to ZERO and start over.</source>
         <extracomment>The second line of the sentence; its &quot;&amp;&quot; reads as &quot;and&quot; (it is no access key).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp; vos parties jouées à ZÉRO, et tout recommencer.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
         <extracomment>Starts the user&apos;s totals again from zero.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Are you sure that you wish to reset your totals?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remettre vos totaux à zéro ?</translation>
     </message>
 </context>
 <context>
     <name>FWantMore</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Want More?...</source>
         <extracomment>The title of the window that offers the full edition of the game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envie de plus ?...</translation>
     </message>
     <message>
         <source>Want More?</source>
         <extracomment>The heading of the offer of the full edition.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Envie de plus ?</translation>
     </message>
     <message>
         <source>Get the full edition, &quot;%1&quot;, from %2!</source>
         <extracomment>%1 is the full edition&apos;s name, Vantrel; %2 the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Procurez-vous la version complète, « %1 », auprès de %2 !</translation>
     </message>
     <message>
         <source>It gives you everything in this game, and:</source>
         <extracomment>Followed by a numbered list of what the full edition adds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elle offre tout ce que propose ce jeu, plus :</translation>
     </message>
     <message>
         <source>2) Four levels of play (different backgrnds)</source>
         <extracomment>An item of the list of what the full edition adds; &quot;backgrnds&quot; is &quot;backgrounds&quot;, shortened to fit the line: each level has a background of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2) Quatre niveaux de jeu (fonds différents)</translation>
     </message>
     <message>
         <source>3) The ability to share the Player&apos;s List and</source>
         <extracomment>An item of the list of what the full edition adds, over two lines: &quot;3) The ability to share the Player&apos;s List and / Top Ten List on a network server.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3) Le partage de la liste des joueurs et du</translation>
     </message>
     <message>
         <source>     Top Ten List on a network server.</source>
         <extracomment>The second line of item 3, indented to stand under its first line&apos;s text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>     Top 10 sur un serveur réseau.</translation>
     </message>
     <message>
         <source>Visit the web page</source>
         <extracomment>What a screen reader calls the globe button that opens the maker&apos;s web page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Visiter le site web</translation>
     </message>
 </context>
 <context>
     <name>HelpPanel</name>
     <message>
         <source>How to Play:</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer :</translation>
     </message>
     <message>
         <source>Sevens is a fun, challenging and yet easy to learn game!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le Sept est un jeu amusant, stimulant et facile à apprendre !!!</translation>
     </message>
     <message>
         <source>The Rules:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les règles :</translation>
     </message>
     <message>
         <source>The player with the &quot;Seven of Hearts&quot; starts the hand.  When it is your turn you can play any card which is adjacent (above or below) a card that is already played (or) you can play a &quot;Seven&quot; to open up another suit.  If you cannot play then you have to &quot;Pay the Pot&quot;.  The first player to play all of their cards wins the pot.  There are four hands within a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le joueur qui a le « Sept de cœur » commence la manche. À votre tour, vous pouvez jouer toute carte voisine (au-dessus ou au-dessous) d&apos;une carte déjà jouée, ou bien jouer un « Sept » pour ouvrir une autre couleur. Si vous ne pouvez pas jouer, vous devez mettre au pot (« Payer »). Le premier joueur à poser toutes ses cartes remporte le pot. Une partie compte quatre manches.</translation>
     </message>
     <message>
         <source>The Pot:</source>
-        <translation type="unfinished"></translation>
+        <translation>Le pot :</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque joueur commence avec $200, puis met $5 au pot au début de chaque manche (automatique). Si vous ne pouvez pas jouer de carte à votre tour, vous devez mettre $5 au pot (« Payer »). À la fin de chaque manche, vous mettez $5 de plus au pot pour chaque carte qui vous reste (automatique).</translation>
     </message>
     <message>
         <source>The Strategy:</source>
-        <translation type="unfinished"></translation>
+        <translation>La stratégie :</translation>
     </message>
     <message>
         <source>The basic strategy of Sevens is to block your opponents from playing, while getting your own cards out.   Here are some guidelines to follow...</source>
-        <translation type="unfinished"></translation>
+        <translation>La stratégie de base du Sept consiste à empêcher vos adversaires de jouer tout en vous débarrassant de vos cartes. Voici quelques conseils à suivre...</translation>
     </message>
     <message>
         <source>1.</source>
-        <translation type="unfinished"></translation>
+        <translation>1.</translation>
     </message>
     <message>
         <source>The BEST card to play is one that leads to one of your other cards of the SAME suit.  You need your opponents to play the cards in between BEFORE you can play your 2nd card, so the sooner you get the 1st card out the better.</source>
-        <translation type="unfinished"></translation>
+        <translation>La MEILLEURE carte à jouer est celle qui mène à une autre de vos cartes de la MÊME couleur. Vos adversaires doivent jouer les cartes intermédiaires AVANT que vous puissiez jouer la 2e, donc plus tôt vous jouez la 1re, mieux c&apos;est.</translation>
     </message>
     <message>
         <source>2.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.</translation>
     </message>
     <message>
         <source>If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one that is the farthest from seven.  ( king - high /  ace - low )</source>
-        <translation type="unfinished"></translation>
+        <translation>Si aucune de vos cartes jouables ne mène à d&apos;autres cartes, la MEILLEURE carte suivante est celle qui est la plus éloignée du sept. ( roi - haute / as - basse )</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1054,42 +1083,42 @@ since you are the current user!</source>
     <message>
         <source>Copyright (c) %1. All rights reserved.</source>
         <extracomment>The copyright line of the About window; %1 is the maker&apos;s name, Fennick Software.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) %1. Tous droits réservés.</translation>
     </message>
     <message>
         <source>Each month the top score wins a MOX BIL! prize.</source>
         <extracomment>&quot;MOX BIL!&quot; is the maker&apos;s brand: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mois, le meilleur score gagne un prix MOX BIL!</translation>
     </message>
     <message>
         <source>Each month the top score</source>
         <extracomment>The first of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque mois, le meilleur score</translation>
     </message>
     <message>
         <source>wins a MOX BIL! prize.</source>
         <extracomment>The second of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;. &quot;MOX BIL!&quot; is the maker&apos;s brand: keep it as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gagne un prix MOX BIL!</translation>
     </message>
     <message>
         <source>Good luck!</source>
         <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bonne chance !</translation>
     </message>
 </context>
 <context>
     <name>ProgramFolder</name>
     <message>
         <source>Cannot copy %1 to %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de copier %1 vers %2 : %3.</translation>
     </message>
     <message>
         <source>Cannot keep the game&apos;s settings and database: the system names no data folder for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de conserver les réglages et la base de données du jeu : le système n&apos;indique aucun dossier de données pour cet utilisateur.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1 for the game&apos;s settings and database: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 pour les réglages et la base de données du jeu : %2.</translation>
     </message>
 </context>
 <context>
@@ -1097,115 +1126,115 @@ since you are the current user!</source>
     <message>
         <source>To play</source>
         <extracomment>Said of the seat whose turn it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est son tour</translation>
     </message>
     <message>
         <source>%1&apos;s money: $%2</source>
         <extracomment>%1 is a player&apos;s name, %2 their money in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Argent de %1 : $%2</translation>
     </message>
     <message>
         <source>%1&apos;s cards left: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartes restantes de %1 : %2</translation>
     </message>
     <message>
         <source>%1 paid the pot</source>
         <extracomment>%1 is a player&apos;s name: they had no card to play and paid into the pot.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a mis au pot</translation>
     </message>
     <message>
         <source>%1 has not played yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas encore joué</translation>
     </message>
     <message>
         <source>%1 played the %2</source>
         <extracomment>%1 is a player&apos;s name, %2 a card&apos;s name (&quot;Seven of Hearts&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a joué : %2</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Ini File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier INI</translation>
     </message>
     <message>
         <source>Ini Save Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;enregistrement du fichier INI</translation>
     </message>
 </context>
 <context>
     <name>SevensGame</name>
     <message>
         <source>%1 - Level 1 (1st Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Niveau 1 (1re manche)</translation>
     </message>
     <message>
         <source>%1 - Level 1 (2nd Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Niveau 1 (2e manche)</translation>
     </message>
     <message>
         <source>%1 - Level 1 (3rd Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Niveau 1 (3e manche)</translation>
     </message>
     <message>
         <source>%1 - Level 1 (4th Hand)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Niveau 1 (4e manche)</translation>
     </message>
 </context>
 <context>
     <name>SevensTable</name>
     <message>
         <source>Card table</source>
-        <translation type="unfinished"></translation>
+        <translation>Table de jeu</translation>
     </message>
     <message>
         <source>Pay the pot when you have no card to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre au pot quand vous n&apos;avez aucune carte à jouer</translation>
     </message>
     <message>
         <source>Pot: $%1</source>
         <extracomment>What a screen reader says of the money in the middle of the table: %1 is the amount in dollars.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pot : $%1</translation>
     </message>
     <message>
         <source>In your hand</source>
         <extracomment>Where a card lies, as a screen reader says it after the card&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans votre main</translation>
     </message>
     <message>
         <source>On the table</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur la table</translation>
     </message>
 </context>
 <context>
     <name>SkillLevel</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Facile</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyen</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficile</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
 </context>
 <context>
     <name>Standings</name>
     <message>
         <source>Error accessing database!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;accès à la base de données !</translation>
     </message>
     <message>
         <source>Database Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de base de données</translation>
     </message>
 </context>
 <context>
@@ -1213,26 +1242,30 @@ since you are the current user!</source>
     <message>
         <source>%1 not found!<byte value="xd"/>
 Loading SEVENS using defaults.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 introuvable !<byte value="xd"/>
+Chargement de SEVENS avec les réglages par défaut.</translation>
     </message>
     <message>
         <source>The Sevens Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu Sevens</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale</translation>
     </message>
     <message>
         <source>Database Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin de la base de données</translation>
     </message>
     <message>
         <source>Unable to locate database file...<byte value="xd"/>
 %1!<byte value="xd"/>
 <byte value="xd"/>
 Closing Sevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le fichier de base de données...<byte value="xd"/>
+%1 !<byte value="xd"/>
+<byte value="xd"/>
+Fermeture de Sevens.</translation>
     </message>
     <message>
         <source>Unable to locate database file...<byte value="xd"/>
@@ -1240,11 +1273,15 @@ Closing Sevens.</source>
 <byte value="xd"/>
 or application database file...<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le fichier de base de données...<byte value="xd"/>
+%1 !<byte value="xd"/>
+<byte value="xd"/>
+ni le fichier de base de données de l&apos;application...<byte value="xd"/>
+%2.</translation>
     </message>
     <message>
         <source>Closing Sevens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture de Sevens.</translation>
     </message>
     <message>
         <source>Unable to locate database file...<byte value="xd"/>
@@ -1252,7 +1289,11 @@ or application database file...<byte value="xd"/>
 <byte value="xd"/>
 Switching to database file...<byte value="xd"/>
 %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de trouver le fichier de base de données...<byte value="xd"/>
+%1 !<byte value="xd"/>
+<byte value="xd"/>
+Passage au fichier de base de données...<byte value="xd"/>
+%2.</translation>
     </message>
 </context>
 <context>
@@ -1260,93 +1301,101 @@ Switching to database file...<byte value="xd"/>
     <message>
         <source>Pay Pot</source>
         <extracomment>The button a player presses to pay $5 into the pot when no card can be played. Keep it short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Payer</translation>
     </message>
     <message>
         <source>More Games!</source>
         <extracomment>The badge on the button that tells about the maker&apos;s other games. Keep it short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Plus de jeux !</translation>
     </message>
 </context>
 <context>
     <name>UserInput</name>
     <message>
         <source>Invalid name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom non valide</translation>
     </message>
     <message>
         <source>User name cannot contain<byte value="xd"/>
 control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas<byte value="xd"/>
+contenir de caractères de contrôle !</translation>
     </message>
     <message>
         <source>1st Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 1er adversaire ne peut pas<byte value="xd"/>
+contenir de caractères de contrôle !</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 2e adversaire ne peut pas<byte value="xd"/>
+contenir de caractères de contrôle !</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 3e adversaire ne peut pas<byte value="xd"/>
+contenir de caractères de contrôle !</translation>
     </message>
     <message>
         <source>%1 is not a valid user name!</source>
         <extracomment>%1 is the name as typed (its first 12 characters).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un nom d&apos;utilisateur valide !</translation>
     </message>
     <message>
         <source>Invalid User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur non valide</translation>
     </message>
     <message>
         <source>User name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas être vide !</translation>
     </message>
     <message>
         <source>1st Opponent name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 1er adversaire ne peut pas être vide !</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 2e adversaire ne peut pas être vide !</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot be blank!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 3e adversaire ne peut pas être vide !</translation>
     </message>
     <message>
         <source>User name cannot be more<byte value="xd"/>
 than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas<byte value="xd"/>
+dépasser 12 caractères !</translation>
     </message>
     <message>
         <source>1st Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 1er adversaire ne peut pas<byte value="xd"/>
+dépasser 12 caractères !</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 2e adversaire ne peut pas<byte value="xd"/>
+dépasser 12 caractères !</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du 3e adversaire ne peut pas<byte value="xd"/>
+dépasser 12 caractères !</translation>
     </message>
     <message>
         <source>Skilllevel is invalid!</source>
         <extracomment>The opponents&apos; level (Easy, Medium, Hard or Expert) is not one the game knows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le niveau de jeu n&apos;est pas valide !</translation>
     </message>
     <message>
         <source>Invalid SkillLevel</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau de jeu non valide</translation>
     </message>
     <message>
         <source>Do you wish to change the user<byte value="xd"/>
@@ -1355,16 +1404,21 @@ name %1 -&gt; %2?<byte value="xd"/>
 Note: To add a NEW user select<byte value="xd"/>
 %3 from the user list.</source>
         <extracomment>%1 is the user&apos;s name, %2 the name typed over it, %3 the user list&apos;s entry for a new user (&quot;&lt;New User&gt;&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous changer le nom d&apos;utilisateur<byte value="xd"/>
+%1 -&gt; %2 ?<byte value="xd"/>
+<byte value="xd"/>
+Remarque : pour ajouter un NOUVEL utilisateur,<byte value="xd"/>
+choisissez %3 dans la liste des utilisateurs.</translation>
     </message>
     <message>
         <source>User Name has changed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom d&apos;utilisateur modifié...</translation>
     </message>
     <message>
         <source>The new user cannot be added:<byte value="xd"/>
 the database gave no user id!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ajouter le nouvel utilisateur :<byte value="xd"/>
+la base de données n&apos;a fourni aucun identifiant !</translation>
     </message>
 </context>
 <context>
@@ -1372,22 +1426,22 @@ the database gave no user id!</source>
     <message>
         <source>&lt;New User&gt;</source>
         <extracomment>The entry of the user lists that adds a new user, typed over with the new name. Keep the angle brackets: they tell it from a user&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Nouvel utilisateur&gt;</translation>
     </message>
     <message>
         <source>Player 1</source>
         <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 1</translation>
     </message>
     <message>
         <source>Player 2</source>
         <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 2</translation>
     </message>
     <message>
         <source>Player 3</source>
         <extracomment>A new user&apos;s opponent until renamed, stored as their name: 12 characters at most.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Joueur 3</translation>
     </message>
 </context>
 </TS>

@@ -210,7 +210,8 @@ private slots:
             const int designed = window->width();
             window->show();
             QVERIFY2(window->width() > designed, window->metaObject()->className());
-            QCOMPARE(NeededStretch(*window), 1.0);
+            QCOMPARE(NeededStretch(*window).across, 1.0);
+            QCOMPARE(NeededStretch(*window).down, 1.0);
         }
         speed->close();
         QCoreApplication::removeTranslator(&doubling);

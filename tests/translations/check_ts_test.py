@@ -33,6 +33,13 @@ CASES = [
     ("a line break the layout needs, lost",
      "<source>Unable to locate\ndatabase</source><translation>Datenbank nicht gefunden</translation>",
      "line breaks"),
+    # lupdate writes the CR of a CR LF break as an element inside the text: what follows it counts.
+    ("a placeholder lost after a CR LF break",
+     "<source>Unable to locate<byte value=\"xd\"/>\n%1!</source>"
+     "<translation>Nicht gefunden<byte value=\"xd\"/>\n!</translation>", "placeholders"),
+    ("a CR LF break kept",
+     "<source>Unable to locate<byte value=\"xd\"/>\n%1!</source>"
+     "<translation>Nicht gefunden<byte value=\"xd\"/>\n%1!</translation>", None),
     ("plural forms with the count",
      "<source>%n card(s)</source><translation><numerusform>%n Karte</numerusform>"
      "<numerusform>%n Karten</numerusform></translation>", None),
