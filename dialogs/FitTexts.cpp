@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <utility>
 
 #include <QAbstractButton>
@@ -23,11 +24,15 @@ constexpr double kStretchStep = 0.05;
 // A button's caption as it is drawn: "&Yes" shows "Yes".
 QString Drawn(QString text) { return text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QLatin1Char('\x01'), QLatin1Char('&')); }
 
+// A kind of label of our own that draws its text itself, fitted to its own size: its text is
+// only there for screen readers.
+bool DrawsItsOwnText(const QLabel& label) { return typeid(label) != typeid(QLabel); }
+
 // Whether the widget shows a text of the program's: a label, button or check box with words.
 bool HasText(const QWidget& widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
-        return !label->text().isEmpty();
+        return !label->text().isEmpty() && !DrawsItsOwnText(*label);
     if (const auto* button = qobject_cast<const QAbstractButton*>(&widget))
         return !button->text().isEmpty();
     return false;
@@ -37,7 +42,7 @@ bool HasText(const QWidget& widget)
 int NeededWidth(const QWidget& widget)
 {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
-        if (label->text().isEmpty() || label->wordWrap())
+        if (!HasText(*label) || label->wordWrap())
             return 0;
         return label->sizeHint().width();
     }
@@ -60,7 +65,7 @@ int NeededWidth(const QWidget& widget)
 // The stretch a wrapping label needs so that its lines fit its height.
 double WrappedStretch(const QLabel& label)
 {
-    if (label.text().isEmpty() || !label.wordWrap())
+    if (!HasText(label) || !label.wordWrap())
         return 1.0;
     const int width = label.width();
     for (double stretch = 1.0; stretch < kMostStretch; stretch += kStretchStep) {
