@@ -6,7 +6,7 @@
 //   sevens_coach_bench [turns] [seed]
 
 #include "engine/PlayRule.h"
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 #include "opponents/ExpertAdvice.h"
 
 #include <algorithm>

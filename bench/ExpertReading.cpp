@@ -8,7 +8,7 @@
 //   sevens_expert_reading [hands] [opponents' level] [seed] [deals a choice] [setting=value]...
 
 #include "bench/ExpertSettingsArgs.h"
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 #include "opponents/ExpertChoice.h"
 
 #include <bit>

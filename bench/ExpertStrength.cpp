@@ -9,7 +9,7 @@
 // hands can be compared pair by pair.
 
 #include "bench/ExpertSettingsArgs.h"
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 #include "opponents/ExpertChoice.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Simulated hands per second at each level: the real game through a table that draws nothing.
 
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 
 #include <benchmark/benchmark.h>
 

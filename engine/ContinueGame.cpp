@@ -2,15 +2,12 @@
 
 #include "engine/SevensGame.h"
 
-#include "opponents/ExpertChoice.h"
-#include "opponents/RandomNumber.h"
-
 #include <sstream>
 
 void SevensGame::UseExpertSeed(std::uint64_t seed)
 {
     mExpertSeed = seed;
-    SetExpertSeed(seed);
+    mSeats.SetExpertSeed(seed);
 }
 
 void SevensGame::MarkCoached()
@@ -51,7 +48,7 @@ KeptGame SevensGame::Keep(KeptGame::Next next) const
     std::ostringstream shuffle;
     shuffle << mGenerator;
     kept.shuffleState = shuffle.str();
-    kept.opponentsSeed = GetRandomSeed();
+    kept.opponentsSeed = mSeats.OpponentsSeed();
     kept.expertSeed = mExpertSeed;
     kept.coached = m.mbCoached;
     return kept;
@@ -60,10 +57,10 @@ KeptGame SevensGame::Keep(KeptGame::Next next) const
 void SevensGame::ContinueGame(const KeptGame& kept)
 {
     Guarded([&] {
-        ++mDealGeneration;
+        NextDeal();
         std::istringstream shuffle(kept.shuffleState);
         shuffle >> mGenerator;
-        SetRandomSeed(kept.opponentsSeed);
+        mSeats.SetOpponentsSeed(kept.opponentsSeed);
         UseExpertSeed(kept.expertSeed);
 
         m.mbUserTurn = false;
@@ -120,8 +117,9 @@ void SevensGame::ContinueGame(const KeptGame& kept)
         case KeptGame::Next::TopSeat:
         case KeptGame::Next::RightSeat:
             RedrawTable();
-            PlayCards(static_cast<SeatIndex>(kept.next));
-            FinishCycle();
+            if (PlayCards(static_cast<SeatIndex>(kept.next))) {
+                FinishCycle();
+            }
             return;
         }
     });

@@ -3,7 +3,7 @@
 
 #include "engine/CardTypes.h"
 #include "engine/PlayRule.h"
-#include "opponents/HandRecord.h"
+#include "engine/HandRecord.h"
 
 #include <array>
 #include <cstdint>

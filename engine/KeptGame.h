@@ -4,7 +4,7 @@
 // game hands one to its table after every turn; the table keeps it for the user.
 
 #include "engine/CardTypes.h"
-#include "opponents/HandRecord.h"
+#include "engine/HandRecord.h"
 
 #include <array>
 #include <cstdint>

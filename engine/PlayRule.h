@@ -8,7 +8,7 @@
 // turn routines can inline them.
 
 #include "engine/CardTypes.h"
-#include "opponents/OpponentChoice.h"
+#include "engine/PlayCandidates.h"
 
 #include <algorithm>
 #include <array>

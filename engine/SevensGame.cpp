@@ -14,8 +14,8 @@ constexpr std::array<const char*, 4> kHandCaptions{
     QT_TRANSLATE_NOOP("SevensGame", "%1 - Level 1 (3rd Hand)"), QT_TRANSLATE_NOOP("SevensGame", "%1 - Level 1 (4th Hand)")};
 }
 
-SevensGame::SevensGame(MGlobal& globals, TableView& table, std::uint32_t shuffleSeed)
-    : g(globals), mTable(table), mGenerator(shuffleSeed),
+SevensGame::SevensGame(MGlobal& globals, TableView& table, Seats& seats, std::uint32_t shuffleSeed)
+    : g(globals), mTable(table), mSeats(seats), mGenerator(shuffleSeed),
       mShuffle([this](CardList& cards) { ShuffleCards(cards, mGenerator); })
 {
     m.mvCardsPlayed.reserve(kCardCount);
@@ -52,7 +52,7 @@ void SevensGame::NewGame()
 
 void SevensGame::StartHand(bool bNewGame)
 {
-    ++mDealGeneration;
+    NextDeal();
     if (bNewGame) {
         m.mbCoached = false;
     }
@@ -77,8 +77,9 @@ void SevensGame::StartHand(bool bNewGame)
     SortIntoSuits(m.mvUserHand);
     DrawUserHand();
 
-    PlayCards();
-    StartUserTurn();
+    if (PlayCards()) {
+        StartUserTurn();
+    }
 }
 
 void SevensGame::InitializeDisplay(bool bNewGame)

@@ -1,19 +1,23 @@
 #pragma once
-// The game of Sevens at one table: the user at seat 3 against three computer seats.
+// The game of Sevens at one table: the user at seat 3 against the three other seats.
 //
-// The game owns its state and runs every flow in order: the deal, the computer seats' turns with
+// The game owns its state and runs every flow in order: the deal, the other seats' turns with
 // their pauses, the user's clicks, the settlement of a hand, the end of a game and its answers.
-// It shows and asks through a TableView and never touches a window itself.
+// It shows and asks through a TableView and never touches a window itself; it asks each seat for
+// its move through the Seats it was put together with, and never chooses a card itself.
 
 #include "engine/CardListOps.h"
 #include "engine/GameState.h"
 #include "engine/KeptGame.h"
 #include "engine/MGlobal.h"
+#include "engine/Seat.h"
+#include "engine/Seats.h"
 #include "engine/TableView.h"
 #include "engine/UiText.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class SevensGame {
 public:
@@ -34,7 +38,8 @@ public:
     static constexpr std::int16_t kCardHeight = 1430;
     static constexpr std::int16_t kHandTop = 5100;
 
-    SevensGame(MGlobal& globals, TableView& table, std::uint32_t shuffleSeed);
+    // `seats` answer for the four places and outlive the game.
+    SevensGame(MGlobal& globals, TableView& table, Seats& seats, std::uint32_t shuffleSeed);
 
     // Fills the deck 0..51 and shuffles it once, as the program does when it starts.
     void LoadDeck();
@@ -65,6 +70,16 @@ public:
     // The pot button: pays the pot, or explains why the user may not pass.
     void cmdUser_Click();
 
+    // A seat's answer to the game's question, given later: the user's click or key comes here, as
+    // will a player's move from another computer. Refused (false, and nothing changes) unless it
+    // is that seat's turn and the move is one the seat may make: a card it holds that the rule
+    // allows, or the pot when it has no such card. An accepted move is played and the game goes
+    // on until the next seat that answers later is to move.
+    bool SubmitMove(SeatIndex seat, Move move);
+    // The seat whose answer the game waits for, or kNoSeat while the game waits for no seat.
+    static constexpr SeatIndex kNoSeat = -1;
+    SeatIndex SeatToMove() const { return m.mbUserTurn ? kUserSeat : mAwaitedSeat; }
+
     // The keyboard at the table. Left and Right move the highlight through the user's hand, Play
     // plays the highlighted card as a click on it would, PayPot presses the pot button. Like a
     // click, a key does nothing while it is not the user's turn.
@@ -84,7 +99,7 @@ public:
     void RedrawCards();
 
     // The window is closing or the deal is otherwise void: any turn waiting on the table gives up.
-    void AbandonDeal() { ++mDealGeneration; }
+    void AbandonDeal() { NextDeal(); }
 
     // Replaces the shuffle, so tests can deal a chosen deck.
     void SetShuffle(std::function<void(CardList&)> shuffle) { mShuffle = std::move(shuffle); }
@@ -139,8 +154,17 @@ private:
     void UpdateSeatCards(SeatIndex iSeat, CardIndex nCard);
     void ShowMoney();
 
-    // The computer seats' part of a cycle, from the seat `first` on.
-    void PlayCards(SeatIndex first = kLeftSeat);
+    // The deal changes: any turn waiting on the table gives up, and a late answer for it is refused.
+    void NextDeal()
+    {
+        ++mDealGeneration;
+        mAwaitedSeat = kNoSeat;
+    }
+
+    // The other seats' part of a cycle, left, top and right, from the seat `first` on; with
+    // `answer`, the move `first` gave late. False when a seat answers later: the cycle goes on
+    // from SubmitMove.
+    bool PlayCards(SeatIndex first = kLeftSeat, std::optional<Move> answer = std::nullopt);
     // The table hands the game as it stands to be kept.
     void KeepNow(KeptGame::Next next)
     {
@@ -150,7 +174,16 @@ private:
     }
     // What follows the computer seats' turns: the user's turn, the next hand or the game's end.
     void FinishCycle();
-    void PlayComputerTurn(SeatIndex seat);
+    // Asks one of the other seats for its move and plays it; false when the seat answers later.
+    bool PlaySeatTurn(SeatIndex seat);
+    // Plays a move of one of the other seats that the rule allows, and ends its turn.
+    void PlaySeatMove(SeatIndex seat, Move move);
+    void EndSeatTurn(SeatIndex seat);
+    // What the seat may know at its turn.
+    SeatTurn TurnOf(SeatIndex seat) const;
+    // The cards the seat may lay now, a bit a card.
+    std::uint64_t LegalCards(SeatIndex seat) const;
+    bool IsLegalMove(SeatIndex seat, Move move) const;
     // A seat with no card to lay pays into the pot; its sad face shows and its turn ends.
     void PayPot(SeatIndex seat);
     void SettleComputerHand(SeatIndex winner);
@@ -160,6 +193,9 @@ private:
     // Keeps the keyboard's highlight on a card of the hand and shows it.
     void ShowHighlight();
     void StartUserTurn();
+    // The user's move, once the rule allows it: the card at `position` of the hand, or the pot.
+    void LayUserCard(int position);
+    void PayUserPot();
     // Settles the hand the user went out of and keeps the game for the next hand; true when the
     // game ends with it.
     bool SettleUserHand();
@@ -172,9 +208,12 @@ private:
 
     MGlobal& g;
     TableView& mTable;
+    Seats& mSeats;
     GameState m;
     ShuffleGenerator mGenerator;
     std::function<void(CardList&)> mShuffle;
     std::uint64_t mDealGeneration = 0;
+    // One of the other seats whose late answer the game waits for.
+    SeatIndex mAwaitedSeat = kNoSeat;
     std::uint64_t mExpertSeed = 0;
 };

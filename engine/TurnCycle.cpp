@@ -1,19 +1,24 @@
-// The computer seats' part of a cycle: left, top and right play or pay in turn, and a seat that
-// empties its hand wins it at once.
+// The other seats' part of a cycle: left, top and right play or pay in turn, and a seat that
+// empties its hand wins it at once. Each seat is asked for its move; one that answers later
+// holds the cycle until its move comes through SubmitMove.
 
 #include "engine/SevensGame.h"
 
-#include "opponents/OpponentChoice.h"
-
 #include <charconv>
 
-void SevensGame::PlayCards(SeatIndex first)
+bool SevensGame::PlayCards(SeatIndex first, std::optional<Move> answer)
 {
     // The slides go straight to the screen; the redraw after the three turns wipes their traces.
     mTable.SetPersistentDrawing(false);
     SeatIndex winner = -1;
     for (SeatIndex seat = first; seat <= kRightSeat; ++seat) {
-        PlayComputerTurn(seat);
+        if (seat == first && answer) {
+            PlaySeatMove(seat, *answer);
+        } else if (!PlaySeatTurn(seat)) {
+            // The table stands as it is while the seat makes up its mind.
+            mTable.SetPersistentDrawing(true);
+            return false;
+        }
         if (m.mbHandOver) {
             winner = seat;
             break;
@@ -23,9 +28,10 @@ void SevensGame::PlayCards(SeatIndex first)
     if (winner >= 0) {
         SettleComputerHand(winner);
     }
+    return true;
 }
 
-void SevensGame::PlayComputerTurn(SeatIndex seat)
+bool SevensGame::PlaySeatTurn(SeatIndex seat)
 {
     // Kept before the seat chooses, with the generators as they stand: a game continued from here
     // makes the same choice.
@@ -34,41 +40,118 @@ void SevensGame::PlayComputerTurn(SeatIndex seat)
     m.mvLowPlays.clear();
     m.mvHighPlays.clear();
 
-    const auto play = [&](CardIndex card) {
-        Await([&] { mTable.AnimatePlay(seat, card); });
-        UpdateSeatCards(seat, card);
-        AddToCardsPlayed(card);
-        Await([&] { mTable.PlaySoundCue("OTH_PLAYERS"); });
-        TakeCardFromHand(seat, card);
-    };
-
-    // The seat's set of cards is its hand: whether it holds a card needs no search of the list.
-    const std::uint64_t held = m.miHeld[seat];
-    if (!m.mbSevenHeartsPlayed) {
-        // Until the Seven of Hearts is down only its holder lays it; the others wait their turn.
-        if ((held >> kSevenOfHearts) & 1) {
-            play(kSevenOfHearts);
-            m.mbSevenHeartsPlayed = true;
-        }
-    } else {
-        // The candidate lists live on the stack for the length of the choice; the routine leaves
-        // the game's lists empty, as they are now.
-        PlayCandidates candidates;
-        BuildCandidateLists(held, m.mPlayed, candidates);
-        if (candidates.nLowCount + candidates.nHighCount == 0) {
-            // Nothing to lay: the seat pays the pot and the next seat follows without a pause.
-            PayPot(seat);
-            return;
-        }
-        // The choice is always one of the candidates, which come from the seat's own cards.
-        const HandRecord record = m.RecordFor(seat, TableLevels(g.giSkillLevel));
-        const CardIndex card = ChooseCard(g.giSkillLevel, held, candidates, &record);
-        if (IsCard(card) && ((held >> card) & 1)) {
-            play(card);
-        }
+    // Until the Seven of Hearts is down only its holder lays it; the others wait their turn.
+    if (!m.mbSevenHeartsPlayed && !((m.miHeld[seat] >> kSevenOfHearts) & 1)) {
+        EndSeatTurn(seat);
+        return true;
     }
+    const std::optional<Move> move = mSeats.At(seat).TakeTurn(TurnOf(seat));
+    if (!move) {
+        mAwaitedSeat = seat;
+        return false;
+    }
+    if (IsLegalMove(seat, *move)) {
+        PlaySeatMove(seat, *move);
+    } else {
+        // A seat that answers at once cannot be asked again: it lets its turn go by.
+        EndSeatTurn(seat);
+    }
+    return true;
+}
+
+void SevensGame::PlaySeatMove(SeatIndex seat, Move move)
+{
+    if (move.PaysPot()) {
+        // Nothing to lay: the seat pays the pot and the next seat follows without a pause.
+        PayPot(seat);
+        return;
+    }
+    const CardIndex card = move.card;
+    Await([&] { mTable.AnimatePlay(seat, card); });
+    UpdateSeatCards(seat, card);
+    AddToCardsPlayed(card);
+    Await([&] { mTable.PlaySoundCue("OTH_PLAYERS"); });
+    TakeCardFromHand(seat, card);
+    if (card == kSevenOfHearts) {
+        m.mbSevenHeartsPlayed = true;
+    }
+    EndSeatTurn(seat);
+}
+
+void SevensGame::EndSeatTurn(SeatIndex seat)
+{
     Await([&] { mTable.Pause(); });
     mTable.SetTurnMarker(seat, false);
+}
+
+SeatTurn SevensGame::TurnOf(SeatIndex seat) const
+{
+    SeatTurn turn;
+    turn.seat = seat;
+    turn.held = m.miHeld[seat];
+    turn.table = m.mPlayed.Bits();
+    turn.sevenOfHeartsDown = m.mbSevenHeartsPlayed;
+    if (m.mbSevenHeartsPlayed) {
+        BuildCandidateLists(turn.held, m.mPlayed, turn.candidates);
+    } else if ((turn.held >> kSevenOfHearts) & 1) {
+        turn.candidates.low[0] = kSevenOfHearts;
+        turn.candidates.nLowCount = 1;
+    }
+    turn.cardsLeft = m.miCardsLeft;
+    // The levels the table shows beside the seats: the computer seats' level, the user's unknown.
+    turn.record = m.RecordFor(seat, TableLevels(g.giSkillLevel));
+    return turn;
+}
+
+std::uint64_t SevensGame::LegalCards(SeatIndex seat) const
+{
+    using namespace playrule;
+    const std::uint64_t held = m.miHeld[seat];
+    if (!m.mbSevenHeartsPlayed) {
+        return held & (std::uint64_t{1} << kSevenOfHearts);
+    }
+    const std::uint64_t down = m.mPlayed.Bits();
+    return BelowRuns(held, down) | AboveRuns(held, down) | (held & kSevens);
+}
+
+bool SevensGame::IsLegalMove(SeatIndex seat, Move move) const
+{
+    const std::uint64_t legal = LegalCards(seat);
+    if (move.PaysPot()) {
+        return legal == 0;
+    }
+    return IsCard(move.card) && ((legal >> move.card) & 1) != 0;
+}
+
+bool SevensGame::SubmitMove(SeatIndex seat, Move move)
+{
+    if (seat == kNoSeat || seat != SeatToMove()) {
+        return false;
+    }
+    if (seat == kUserSeat) {
+        // The user's seat keeps its own turn: its hand is drawn and clicked at the bottom.
+        if (move.PaysPot() ? m.mbUserCanPlay : !CanPlayNow(move.card)) {
+            return false;
+        }
+        Guarded([&] {
+            if (move.PaysPot()) {
+                PayUserPot();
+            } else {
+                LayUserCard(FindCard(m.mvUserHand, move.card));
+            }
+        });
+        return true;
+    }
+    if (!IsLegalMove(seat, move)) {
+        return false;
+    }
+    mAwaitedSeat = kNoSeat;
+    Guarded([&] {
+        if (PlayCards(seat, move)) {
+            FinishCycle();
+        }
+    });
+    return true;
 }
 
 void SevensGame::PayPot(SeatIndex seat)

@@ -1,5 +1,6 @@
 // The user's turn: a click on a card of the hand plays it, the pot button pays the pot, and a
-// move the rule forbids brings a hint instead.
+// move the rule forbids brings a hint instead. An allowed move goes through SubmitMove, as every
+// seat's late answer does.
 
 #include "engine/SevensGame.h"
 
@@ -67,50 +68,52 @@ void SevensGame::Form_Click()
             return;
         }
         const CardIndex card = m.mvUserHand[position];
-        bool legal = false;
-        if (!m.mbSevenHeartsPlayed) {
-            legal = card == kSevenOfHearts;
-            m.mbSevenHeartsPlayed = legal;
-        } else {
-            legal = HoldsCard(m.mvUserPlayable, card);
-        }
-        if (!legal) {
+        if (!CanPlayNow(card)) {
             ShowHint("WRONGCRD", "WRONGCRD");
             return;
         }
-
-        // The card reaches the table before its sound plays, so the player sees it land at once.
-        m.mbUserTurn = false;
-        UpdateSeatCards(kUserSeat, card);
-        AddToCardsPlayed(card);
-        TakeFromHand(kUserSeat, position);
-        SortCardsPlayed();
-        mTable.ClearTable();
-        mTable.DrawCardsPlayed(m.mvCardsPlayed);
-        if (!m.mbHandOver) {
-            DrawUserHand();
-            mTable.SetTurnMarker(kUserSeat, false);
-            // The card is laid: a close from now on comes back to the left seat's turn.
-            KeepNow(KeptGame::Next::LeftSeat);
-        }
-        // The user's last card settles the hand at once, so that a close during its sound
-        // keeps the settled hand, never the card still in hand.
-        const bool gameEnds = m.mbHandOver && SettleUserHand();
-        Await([&] { mTable.PlaySoundCue("PLAYCARD"); });
-
-        if (!m.mbHandOver) {
-            PlayCards();
-            FinishCycle();
-            return;
-        }
-        if (gameEnds) {
-            EndOfGame();
-        } else {
-            Await([&] { mTable.ShowHandOver(); });
-            mTable.SetCaption(HandCaption());
-            StartHand(false);
-        }
+        SubmitMove(kUserSeat, Move::Lay(card));
     });
+}
+
+void SevensGame::LayUserCard(int position)
+{
+    const CardIndex card = m.mvUserHand[position];
+    // The rule allowed the card: with it the Seven of Hearts is down, if it was not yet.
+    m.mbSevenHeartsPlayed = true;
+
+    // The card reaches the table before its sound plays, so the player sees it land at once.
+    m.mbUserTurn = false;
+    UpdateSeatCards(kUserSeat, card);
+    AddToCardsPlayed(card);
+    TakeFromHand(kUserSeat, position);
+    SortCardsPlayed();
+    mTable.ClearTable();
+    mTable.DrawCardsPlayed(m.mvCardsPlayed);
+    if (!m.mbHandOver) {
+        DrawUserHand();
+        mTable.SetTurnMarker(kUserSeat, false);
+        // The card is laid: a close from now on comes back to the left seat's turn.
+        KeepNow(KeptGame::Next::LeftSeat);
+    }
+    // The user's last card settles the hand at once, so that a close during its sound
+    // keeps the settled hand, never the card still in hand.
+    const bool gameEnds = m.mbHandOver && SettleUserHand();
+    Await([&] { mTable.PlaySoundCue("PLAYCARD"); });
+
+    if (!m.mbHandOver) {
+        if (PlayCards()) {
+            FinishCycle();
+        }
+        return;
+    }
+    if (gameEnds) {
+        EndOfGame();
+    } else {
+        Await([&] { mTable.ShowHandOver(); });
+        mTable.SetCaption(HandCaption());
+        StartHand(false);
+    }
 }
 
 void SevensGame::cmdUser_Click()
@@ -131,21 +134,27 @@ void SevensGame::cmdUser_Click()
             }
             return;
         }
-
-        m.mbUserTurn = false;
-        PayPot(kUserSeat);
-        KeepNow(KeptGame::Next::LeftSeat);
-        Await([&] { mTable.PlaySoundCue("PAYPOT"); });
-
-        PlayCards();
-        if (!m.mbHandOver) {
-            StartUserTurn();
-        } else if (m.mbGameOver) {
-            EndOfGame();
-        } else {
-            StartHand(false);
-        }
+        SubmitMove(kUserSeat, Move::PayPot());
     });
+}
+
+void SevensGame::PayUserPot()
+{
+    m.mbUserTurn = false;
+    PayPot(kUserSeat);
+    KeepNow(KeptGame::Next::LeftSeat);
+    Await([&] { mTable.PlaySoundCue("PAYPOT"); });
+
+    if (!PlayCards()) {
+        return;
+    }
+    if (!m.mbHandOver) {
+        StartUserTurn();
+    } else if (m.mbGameOver) {
+        EndOfGame();
+    } else {
+        StartHand(false);
+    }
 }
 
 void SevensGame::StartUserTurn()
@@ -160,6 +169,10 @@ void SevensGame::StartUserTurn()
     m.mbUserTurn = true;
     mTable.SetTurnMarker(kUserSeat, true);
     KeepNow(KeptGame::Next::User);
+    // The user's own seat answers later, with a click; a seat there that answers at once plays now.
+    if (const std::optional<Move> move = mSeats.At(kUserSeat).TakeTurn(TurnOf(kUserSeat))) {
+        SubmitMove(kUserSeat, *move);
+    }
 }
 
 void SevensGame::FinishCycle()

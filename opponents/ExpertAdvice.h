@@ -5,7 +5,7 @@
 // opponents' generator, so asking it changes nothing at the table.
 
 #include "engine/CardTypes.h"
-#include "opponents/HandRecord.h"
+#include "engine/HandRecord.h"
 #include "opponents/OpponentChoice.h"
 
 #include <atomic>

@@ -20,7 +20,7 @@
 // generator of the other levels.
 
 #include "engine/CardTypes.h"
-#include "opponents/HandRecord.h"
+#include "engine/HandRecord.h"
 #include "opponents/OpponentChoice.h"
 
 #include <array>

@@ -12,7 +12,7 @@
 // until the Expert chooses again, as the Expert would tell them apart at the table; or one point
 // for them all, when it follows only its own choices.
 
-#include "opponents/HandRecord.h"
+#include "engine/HandRecord.h"
 #include "opponents/HandSimulation.h"
 
 #include <array>

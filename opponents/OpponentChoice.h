@@ -11,7 +11,8 @@
 // leaves the lists as they were.
 
 #include "engine/CardTypes.h"
-#include "opponents/HandRecord.h"
+#include "engine/HandRecord.h"
+#include "engine/PlayCandidates.h"
 
 #include <array>
 #include <cstddef>
@@ -48,16 +49,6 @@ CardIndex GetBestCard(std::int16_t giSkillLevel, const CardList &Cards, CardList
 // keeps its seats' hands.
 CardIndex GetBestCard(std::int16_t giSkillLevel, std::uint64_t heldCards, CardList &mvLowPlays,
                       CardList &mvHighPlays);
-
-// The two candidate lists as the engine's turn builds them, on the stack: the cards of each list
-// in order from the front. The builder may write past the counts, so each has room to spare.
-struct PlayCandidates {
-    static constexpr std::size_t kRoom = 12;
-    std::array<CardIndex, kRoom> low;
-    std::array<CardIndex, kRoom> high;
-    std::size_t nLowCount = 0;
-    std::size_t nHighCount = 0;
-};
 
 // The one choice of every level, which the game calls and the list routines above go through:
 // over candidates that the rule built from the hand given as a set of cards, at least one.

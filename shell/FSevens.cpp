@@ -105,7 +105,7 @@ FSevens::FSevens(MGlobal& globals, QWidget* parent)
       mMessenger(std::make_unique<QtMessenger>(this)), picHelp(new HelpPanel(mTable))
 {
     setCentralWidget(mTable);
-    mGame = std::make_unique<SevensGame>(g, static_cast<TableView&>(*this), std::random_device{}());
+    mGame = std::make_unique<SevensGame>(g, static_cast<TableView&>(*this), mSeats, std::random_device{}());
     mCoach = new Coach(*mGame, *mTable, kPauseMs, this);
     CreateMenus();
 

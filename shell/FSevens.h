@@ -6,6 +6,7 @@
 #include "engine/MGlobal.h"
 #include "engine/SevensGame.h"
 #include "engine/TableView.h"
+#include "opponents/SinglePlayerSeats.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -120,6 +121,9 @@ private:
     MGlobal& g;
     SevensTable* mTable;
     std::unique_ptr<QtMessenger> mMessenger;
+    // Who sits at the table: the user here and three computer seats. Made before the game, which
+    // asks them for their moves.
+    SinglePlayerSeats mSeats{g.giSkillLevel};
     std::unique_ptr<SevensGame> mGame;
     TopTenList mTopTen{};
     bool mActivated = false;

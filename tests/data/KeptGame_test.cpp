@@ -7,6 +7,7 @@
 #include "engine/SevensGame.h"
 #include "opponents/ExpertChoice.h"
 #include "opponents/RandomNumber.h"
+#include "opponents/SinglePlayerSeats.h"
 
 #include <gtest/gtest.h>
 
@@ -104,7 +105,7 @@ private:
 // One game at a table, the user laying the first card the rule offers.
 struct TableGame {
     explicit TableGame(Moment moment = Moment::UserTurn, int count = 0, std::uint32_t seed = 1)
-        : table(moment, count), game(g, table, seed)
+        : table(moment, count), game(g, table, seats, seed)
     {
         g.gUser = {7, "Ann", "Lefty", "Topper", "Righty", "Hard", 0, 0};
         g.giSkillLevel = 2;
@@ -132,6 +133,7 @@ struct TableGame {
 
     MGlobal g;
     ClosingTable table;
+    SinglePlayerSeats seats{g.giSkillLevel};
     SevensGame game;
 };
 

@@ -1,7 +1,7 @@
 // The coach's advice from the user's seat: the sure winner when there is one, only cards the
 // rule allows, and no trace on the game: asking never changes what any seat plays.
 
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 #include "engine/PlayRule.h"
 #include "opponents/ExpertAdvice.h"
 #include "opponents/ExpertChoice.h"

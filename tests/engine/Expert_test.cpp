@@ -1,7 +1,7 @@
 // The Expert in whole games: it lays only legal cards, plays the same games again from the same
 // seeds, leaves the other levels' generator alone, and beats three Easy opponents clearly.
 
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 #include "tests/engine/LegalPlay.h"
 #include "opponents/ExpertChoice.h"
 #include "opponents/RandomNumber.h"

@@ -4,6 +4,7 @@
 #include "RecordingTable.h"
 #include "tests/engine/ArrangedDeck.h"
 #include "engine/SevensGame.h"
+#include "opponents/SinglePlayerSeats.h"
 
 #include <gtest/gtest.h>
 
@@ -70,5 +71,6 @@ public:
 
     MGlobal g;
     RecordingTable table;
-    SevensGame game{g, table, 1};
+    SinglePlayerSeats seats{g.giSkillLevel};
+    SevensGame game{g, table, seats, 1};
 };

@@ -1,6 +1,6 @@
 // Thousands of whole games through the real game, checking what must hold in every one of them.
 
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 #include "tests/engine/LegalPlay.h"
 
 #include <gtest/gtest.h>

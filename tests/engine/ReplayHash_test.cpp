@@ -2,7 +2,7 @@
 // folded into one hash of every card played and every seat's money after every hand. A change to
 // how the opponents choose, or to the draws they take from their generator, changes the hash.
 
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "engine/MGlobal.h"
 #include "engine/SevensGame.h"
+#include "opponents/SinglePlayerSeats.h"
 
 #include <cstdint>
 #include <memory>
@@ -47,6 +48,8 @@ private:
 
     std::int16_t mSkillLevel;
     MGlobal mGlobals;
+    // The three computer seats at the opponents' level; the user's seat is played by clicks.
+    SinglePlayerSeats mSeats{mGlobals.giSkillLevel};
     std::unique_ptr<Table> mTable;
     std::unique_ptr<SevensGame> mGame;
     TableObserver* mObserver;

@@ -1,4 +1,4 @@
-#include "engine/headless/HeadlessGame.h"
+#include "headless/HeadlessGame.h"
 
 #include "engine/CardListOps.h"
 #include "engine/PlayRule.h"
@@ -100,7 +100,7 @@ HeadlessGame::HeadlessGame(std::int16_t userLevel, std::int16_t opponentsLevel, 
     mGlobals.gUser.player3 = "Player 3";
     SetRandomSeed(static_cast<std::int32_t>(seed % 2147483646u) + 1);
     SetExpertSeed(seed);
-    mGame = std::make_unique<SevensGame>(mGlobals, *mTable, seed);
+    mGame = std::make_unique<SevensGame>(mGlobals, *mTable, mSeats, seed);
     mTable->Attach(mGame.get());
     mGame->LoadDeck();
 }
