@@ -1,0 +1,26 @@
+# Fails when the engine stands on anything of ours above it: a source of ENGINE_DIR that includes
+# a project header from outside engine/, or a library of ours other than sevens_cards among
+# ENGINE_LINKS (the engine library's links, separated by commas). The opponents, the network and
+# the windows build on the engine; the engine asks its seats through engine/Seat.h instead.
+file(GLOB_RECURSE sources ${ENGINE_DIR}/*.h ${ENGINE_DIR}/*.cpp)
+if(NOT sources)
+  message(FATAL_ERROR "No engine sources under ${ENGINE_DIR}")
+endif()
+set(found "")
+foreach(source IN LISTS sources)
+  file(STRINGS ${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "\"engine/")
+      string(APPEND found "\n  ${source}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+string(REPLACE "," ";" links "${ENGINE_LINKS}")
+foreach(link IN LISTS links)
+  if(link MATCHES "sevens_" AND NOT link STREQUAL "sevens_cards")
+    string(APPEND found "\n  the engine library links ${link}")
+  endif()
+endforeach()
+if(found)
+  message(FATAL_ERROR "The engine depends on what stands on it:${found}")
+endif()
