@@ -14,6 +14,8 @@ using Json = nlohmann::ordered_json;
 template <typename... Handlers> struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments (clang 14).
+template <typename... Handlers> Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 Json Typed(const char* type)
 {
