@@ -1,6 +1,7 @@
 #include "translations/Language.h"
 
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QStringList>
 #include <QTranslator>
 
@@ -28,10 +29,10 @@ bool IsEnglishOrPlain(const QString& bare)
            bare.startsWith(QLatin1String("en_"));
 }
 
-std::unique_ptr<QTranslator> Load(const QString& file)
+std::unique_ptr<QTranslator> Load(const QString& file, const QString& folder)
 {
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file, QString::fromLatin1(kFolder)))
+    if (!translator->load(file, folder))
         return nullptr;
     QCoreApplication::installTranslator(translator.get());
     return translator;
@@ -106,8 +107,10 @@ void UseLanguage(const QString& code)
     gQtTexts.reset();
     gInUse.clear();
     if (!code.isEmpty()) {
-        gQtTexts = Load(QStringLiteral("qtbase_") + code);
-        gOwnTexts = Load(QStringLiteral("sevens_") + code);
+        // Qt's own are the system's (Debian's qt6-translations-l10n); without them the boxes'
+        // buttons stay English and everything else is translated.
+        gQtTexts = Load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        gOwnTexts = Load(QStringLiteral("sevens_") + code, QString::fromLatin1(kFolder));
         if (gOwnTexts)
             gInUse = code;
     }

@@ -28,8 +28,8 @@ QString CarriedLanguage(const QString& localeName);
 // English), or the desktop's when the choice is "System default" (empty).
 QString LanguageForChoice(const QString& choice);
 
-// Makes the program speak `code` (empty for English) from now on: the program's own texts and
-// Qt's (the buttons of a message box). Every window is told, so that the open ones change at once.
+// Makes the program speak `code` (empty for English) from now on: the program's own texts and,
+// where the system has them, Qt's (the buttons of a message box). Every window is told, so that the open ones change at once.
 void UseLanguage(const QString& code);
 
 // The language in use: empty for English.
