@@ -7,6 +7,7 @@
 #include "translations/ShownText.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -16,6 +17,8 @@ namespace {
 
 // Between the played cards' lowest row and the user's hand, in twips.
 constexpr int kLineLeft = 1900, kLineTop = 4620, kLineWidth = 5830, kLineHeight = 420;
+// The line's border and padding on either side, in pixels, as its style sheet draws them.
+constexpr int kLineInset = 7;
 
 QString CardName(CardIndex card) { return CardNameText(card); }
 
@@ -32,9 +35,8 @@ Coach::Coach(SevensGame& game, SevensTable& table, int pauseMs, QObject* parent)
     const auto place = [this] {
         const TableScale scale = mTable.Scale();
         mLine->setGeometry(scale.Rect(kLineLeft, kLineTop, kLineWidth, kLineHeight));
-        QFont font = mLine->font();
-        font.setPixelSize(std::max(8, scale.Rect(0, 0, 0, 220).height()));
-        mLine->setFont(font);
+        mLinePixels = std::max(8, scale.Rect(0, 0, 0, 220).height());
+        FitLine();
     };
     place();
     connect(&mTable, &SevensTable::scaleChanged, this, place);
@@ -165,9 +167,32 @@ void Coach::PlayAnswer()
     }
 }
 
+void Coach::FitLine()
+{
+    // A language may say the line longer than the English it was sized for: its letters get a
+    // little smaller, and if that is not enough the least of the cards named are left out. A
+    // screen reader still hears the whole line.
+    const QString separator = QStringLiteral(" \u00b7 ");
+    QString text = mLineText;
+    QFont font = mLine->font();
+    font.setPixelSize(mLinePixels);
+    const int room = mLine->width() - 2 * kLineInset;
+    const int smallest = std::max(8, mLinePixels * 4 / 5);
+    const auto width = [&] { return QFontMetrics(font).horizontalAdvance(text); };
+    while (width() > room && font.pixelSize() > smallest) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    while (width() > room && text.contains(separator)) {
+        text.truncate(text.lastIndexOf(separator));
+    }
+    mLine->setFont(font);
+    mLine->setText(text);
+}
+
 void Coach::Show(const QString& text)
 {
-    mLine->setText(text);
+    mLineText = text;
+    FitLine();
     mLine->setAccessibleName(text);
     mLine->show();
     mLine->raise();

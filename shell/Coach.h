@@ -52,6 +52,8 @@ private:
     void Answered();
     void Withdraw();
     void Show(const QString& text);
+    // Sets the line's text at the table's size, fitted to the line's width.
+    void FitLine();
     void PlayAnswer();
     // The turn a question belongs to: the deal and the number of turns taken in it.
     std::uint64_t TurnKey() const;
@@ -59,6 +61,8 @@ private:
     SevensGame& mGame;
     SevensTable& mTable;
     QLabel* mLine;
+    QString mLineText;    // the whole line, as a screen reader hears it
+    int mLinePixels = 8;  // the letters' height at the table's size
     QFutureWatcher<ExpertAdvice> mWatcher;
     std::shared_ptr<std::atomic<bool>> mCancel;
     std::uint64_t mAskedFor = 0;

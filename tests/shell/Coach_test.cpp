@@ -9,6 +9,7 @@
 #include "shell/Coach.h"
 #include "table/SevensTable.h"
 #include "tests/shell/MainWindowFixture.h"
+#include "translations/Language.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -78,7 +79,11 @@ private slots:
         ExpertSettings().playouts = 2000;
     }
     void init() { QVERIFY(f.openFresh()); }
-    void cleanup() { f.window.reset(); }
+    void cleanup()
+    {
+        f.window.reset();
+        UseLanguage(QString());
+    }
 
     void suggestionFramesTheCardAndShowsTheShares()
     {
@@ -113,6 +118,21 @@ private slots:
         QVERIFY(f.window->Game().CanPlayNow(card));
         // A screen reader finds the line by its name.
         QCOMPARE(QAccessible::queryAccessibleInterface(&line())->text(QAccessible::Name), text);
+    }
+
+    // In a language that says it longer the line still shows whole within its frame, and a screen
+    // reader hears all of it.
+    void aLongerLanguageStillFitsTheLine()
+    {
+        UseLanguage(QStringLiteral("de"));
+        dealHeartsAndOpen();
+        // The Six and the Eight of Hearts, each with its share.
+        f.action("mnuSuggest")->trigger();
+        QTRY_VERIFY(line().text().contains(QLatin1Char('%')));
+        const QString shown = line().text();
+        QVERIFY2(QFontMetrics(line().font()).horizontalAdvance(shown) <= line().width() - 14, qPrintable(shown));
+        QVERIFY(QAccessible::queryAccessibleInterface(&line())->text(QAccessible::Name).startsWith(shown));
+        UseLanguage(QString());
     }
 
     void theKeysReachTheEntries()
