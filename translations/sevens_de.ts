@@ -568,7 +568,7 @@ To destination directory...<byte value="xd"/>
         <translation>Datenbankdatei konnte nicht kopiert werden...<byte value="xd"/>
 %1<byte value="xd"/>
 <byte value="xd"/>
-Zielverzeichnis...<byte value="xd"/>
+in das Zielverzeichnis...<byte value="xd"/>
 %2</translation>
     </message>
     <message>
@@ -1149,7 +1149,7 @@ da Sie der aktuelle Benutzer sind!</translation>
     <message>
         <source>%1 played the %2</source>
         <extracomment>%1 is a player&apos;s name, %2 a card&apos;s name (&quot;Seven of Hearts&quot;).</extracomment>
-        <translation>%1 spielte %2</translation>
+        <translation>%1 hat %2 gespielt</translation>
     </message>
 </context>
 <context>

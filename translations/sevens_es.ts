@@ -1071,7 +1071,7 @@ al usuario %1?</translation>
     </message>
     <message>
         <source>If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one that is the farthest from seven.  ( king - high /  ace - low )</source>
-        <translation>Si no tienes cartas que lleven a otras cartas tuyas, la SIGUIENTE mejor carta es la más alejada del siete.  ( rey - alta /  as - baja )</translation>
+        <translation>Si no tienes cartas que lleven a otras cartas tuyas, la SEGUNDA mejor carta es la más alejada del siete.  ( rey - alta /  as - baja )</translation>
     </message>
     <message>
         <source>&amp;Close</source>

@@ -182,7 +182,7 @@ Passage à la base de données par défaut...<byte value="xd"/>
     </message>
     <message>
         <source>Money and a pot: everyone starts with $200 and antes each hand</source>
-        <translation>De l&apos;argent et un pot : chacun commence avec $200 et met au pot à chaque manche</translation>
+        <translation>De l&apos;argent et un pot : chacun commence avec 200 $ et met au pot à chaque manche</translation>
     </message>
     <message>
         <source>Four hands a game, or fewer when someone&apos;s money is gone</source>
@@ -359,7 +359,7 @@ Passage à la base de données par défaut...<byte value="xd"/>
 
 For a disk or CD collection sold for more than the cost of the media, please ask us first.</source>
         <extracomment>The terms for passing the game on, written under &quot;Share MOX BIL! Sevens&quot;. %1 is the program&apos;s name, MOX BIL! Sevens; %2 the maker&apos;s name, Fennick Software. Keep the line breaks and the bullets (•).</extracomment>
-        <translation>Vous pouvez librement donner des copies de cette édition de %1 à vos amis, la mettre sur un site web ou un BBS, ou l&apos;inclure dans une compilation de shareware, à condition que :
+        <translation>Vous pouvez librement donner des copies de cette version de %1 à vos amis, la mettre sur un site web ou un BBS, ou l&apos;inclure dans une compilation de shareware, à condition que :
 
 • tous les fichiers l&apos;accompagnent, sans modification ;
 • rien ne soit facturé pour le jeu lui-même ;
@@ -829,7 +829,7 @@ effacer le Top 10 ?</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur :</translation>
     </message>
     <message>
         <source>1st Opponent:</source>
@@ -1047,7 +1047,7 @@ l&apos;utilisateur %1 ?</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation>Chaque joueur commence avec $200, puis met $5 au pot au début de chaque manche (automatique). Si vous ne pouvez pas jouer de carte à votre tour, vous devez mettre $5 au pot (« Payer »). À la fin de chaque manche, vous mettez $5 de plus au pot pour chaque carte qui vous reste (automatique).</translation>
+        <translation>Chaque joueur commence avec 200 $, puis met 5 $ au pot au début de chaque manche (automatique). Si vous ne pouvez pas jouer de carte à votre tour, vous devez mettre 5 $ au pot (« Payer »). À la fin de chaque manche, vous mettez 5 $ de plus au pot pour chaque carte qui vous reste (automatique).</translation>
     </message>
     <message>
         <source>The Strategy:</source>
@@ -1071,7 +1071,7 @@ l&apos;utilisateur %1 ?</translation>
     </message>
     <message>
         <source>If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one that is the farthest from seven.  ( king - high /  ace - low )</source>
-        <translation>Si aucune de vos cartes jouables ne mène à d&apos;autres cartes, la MEILLEURE carte suivante est celle qui est la plus éloignée du sept. ( roi - haute / as - basse )</translation>
+        <translation>Si aucune de vos cartes jouables ne mène à d&apos;autres cartes, la MEILLEURE carte à jouer est ALORS celle qui est la plus éloignée du sept (roi : haute / as : basse).</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1131,7 +1131,7 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>%1&apos;s money: $%2</source>
         <extracomment>%1 is a player&apos;s name, %2 their money in dollars.</extracomment>
-        <translation>Argent de %1 : $%2</translation>
+        <translation>Argent de %1 : %2 $</translation>
     </message>
     <message>
         <source>%1&apos;s cards left: %2</source>
@@ -1195,7 +1195,7 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>Pot: $%1</source>
         <extracomment>What a screen reader says of the money in the middle of the table: %1 is the amount in dollars.</extracomment>
-        <translation>Pot : $%1</translation>
+        <translation>Pot : %1 $</translation>
     </message>
     <message>
         <source>In your hand</source>

@@ -897,7 +897,7 @@ since you are the current user!</source>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation>終了(&amp;X)</translation>
+        <translation>終了(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

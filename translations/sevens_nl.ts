@@ -198,7 +198,7 @@ Overschakelen naar de standaarddatabase...<byte value="xd"/>
     </message>
     <message>
         <source>Users with their own statistics, and a top-ten list</source>
-        <translation>Gebruikers met eigen statistieken, en een top tien</translation>
+        <translation>Gebruikers met eigen statistieken en een top tien</translation>
     </message>
     <message>
         <source>The table in the middle of a hand</source>
@@ -1047,7 +1047,7 @@ want je bent de huidige gebruiker!</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation>Iedere speler begint met $200 en betaalt aan het begin van elke ronde $5 &quot;in de pot&quot;. (automatisch)  Kun je niet spelen als je aan de beurt bent, dan moet je $5 &quot;in de pot betalen&quot;.  Aan het eind van elke ronde betaal je nog $5 in de pot voor elke kaart die je over hebt. (automatisch)</translation>
+        <translation>Iedere speler begint met $200 en betaalt aan het begin van elke ronde $5 &quot;in de pot&quot;. (automatisch)  Kun je niet spelen als je aan de beurt bent, dan moet je $5 &quot;in de pot betalen&quot;.  Aan het eind van elke ronde betaal je nog $5 in de pot voor elke kaart die je overhebt. (automatisch)</translation>
     </message>
     <message>
         <source>The Strategy:</source>
@@ -1071,7 +1071,7 @@ want je bent de huidige gebruiker!</translation>
     </message>
     <message>
         <source>If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one that is the farthest from seven.  ( king - high /  ace - low )</source>
-        <translation>Heb je geen kaarten die naar andere kaarten leiden, dan is de OP EEN NA beste kaart degene die het verst van de zeven af ligt.  ( heer - hoog /  aas - laag )</translation>
+        <translation>Heb je geen kaarten die naar andere kaarten leiden, dan is de OP ÉÉN NA beste kaart degene die het verst van de zeven af ligt.  ( heer - hoog /  aas - laag )</translation>
     </message>
     <message>
         <source>&amp;Close</source>

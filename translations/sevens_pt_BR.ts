@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>No card to lay: pay the pot.</source>
-        <translation>Nenhuma carta para jogar: pague o pote.</translation>
+        <translation>Nenhuma carta para jogar: pague ao pote.</translation>
     </message>
     <message>
         <source>%1: your only card.</source>
@@ -515,7 +515,7 @@ Para coletâneas em disquete ou CD vendidas por mais do que o custo da mídia, c
     <message>
         <source>to play, so pay the pot!</source>
         <extracomment>The second line of &quot;You do not have any cards / to play, so pay the pot!&quot;. The pot is the money in the middle of the table: a player who cannot lay a card pays into it.</extracomment>
-        <translation>para jogar: pague o pote!</translation>
+        <translation>para jogar: pague ao pote!</translation>
     </message>
     <message>
         <source>You cannot play this card!</source>
@@ -525,7 +525,7 @@ Para coletâneas em disquete ou CD vendidas por mais do que o custo da mídia, c
     <message>
         <source>You MUST play the</source>
         <extracomment>A rule hint over two lines: &quot;You MUST play the / Seven of Hearts!&quot;; the second line is the card&apos;s name.</extracomment>
-        <translation>Você DEVE jogar o</translation>
+        <translation>Você DEVE jogar:</translation>
     </message>
     <message>
         <source>You can play the</source>
@@ -960,7 +960,7 @@ pois é o usuário atual!</translation>
     <message>
         <source>&amp; Total Games Played to ZERO and start over.</source>
         <extracomment>The second line of the sentence; its &quot;&amp;&quot; reads as &quot;and&quot; (it is no access key).</extracomment>
-        <translation>&amp; total de partidas a ZERO e recomeçar.</translation>
+        <translation>&amp; o total de partidas a ZERO e recomeçar.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -1039,7 +1039,7 @@ pois é o usuário atual!</translation>
     </message>
     <message>
         <source>The player with the &quot;Seven of Hearts&quot; starts the hand.  When it is your turn you can play any card which is adjacent (above or below) a card that is already played (or) you can play a &quot;Seven&quot; to open up another suit.  If you cannot play then you have to &quot;Pay the Pot&quot;.  The first player to play all of their cards wins the pot.  There are four hands within a game.</source>
-        <translation>Quem tem o &quot;Sete de Copas&quot; começa a mão.  Na sua vez, você pode jogar qualquer carta vizinha (acima ou abaixo) de uma carta já jogada (ou) jogar um &quot;Sete&quot; para abrir outro naipe.  Se não puder jogar, você tem que &quot;Pagar o Pote&quot;.  O primeiro a jogar todas as suas cartas ganha o pote.  Cada partida tem quatro mãos.</translation>
+        <translation>Quem tem o &quot;Sete de Copas&quot; começa a mão.  Na sua vez, você pode jogar qualquer carta vizinha (acima ou abaixo) de uma carta já jogada (ou) jogar um &quot;Sete&quot; para abrir outro naipe.  Se não puder jogar, você tem que &quot;Pagar ao Pote&quot;.  O primeiro a jogar todas as suas cartas ganha o pote.  Cada partida tem quatro mãos.</translation>
     </message>
     <message>
         <source>The Pot:</source>
@@ -1047,7 +1047,7 @@ pois é o usuário atual!</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation>Cada jogador começa com $200 e paga $5 ao pote no início de cada mão. (automático)  Se não puder jogar uma carta na sua vez, você tem que &quot;Pagar o Pote&quot;: $5.  No fim de cada mão, você paga ao pote mais $5 por carta que sobrou. (automático)</translation>
+        <translation>Cada jogador começa com $200 e paga $5 ao pote no início de cada mão. (automático)  Se não puder jogar uma carta na sua vez, você tem que &quot;Pagar ao Pote&quot;: $5.  No fim de cada mão, você paga ao pote mais $5 por carta que sobrou. (automático)</translation>
     </message>
     <message>
         <source>The Strategy:</source>
@@ -1140,7 +1140,7 @@ pois é o usuário atual!</translation>
     <message>
         <source>%1 paid the pot</source>
         <extracomment>%1 is a player&apos;s name: they had no card to play and paid into the pot.</extracomment>
-        <translation>%1 pagou o pote</translation>
+        <translation>%1 pagou ao pote</translation>
     </message>
     <message>
         <source>%1 has not played yet</source>
@@ -1190,7 +1190,7 @@ pois é o usuário atual!</translation>
     </message>
     <message>
         <source>Pay the pot when you have no card to play</source>
-        <translation>Pague o pote quando não tiver carta para jogar</translation>
+        <translation>Pague ao pote quando não tiver carta para jogar</translation>
     </message>
     <message>
         <source>Pot: $%1</source>

@@ -230,7 +230,7 @@ Switching to the default database...<byte value="xd"/>
         <source>for</source>
         <comment>written for the maker</comment>
         <extracomment>The About window, one line each: &quot;MOX BIL! SEVENS / was written by / R. J. Fennick / for / Fennick Software&quot;: the author wrote the game for the maker.</extracomment>
-        <translation>出品</translation>
+        <translation>出品方</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -705,11 +705,11 @@ To destination directory...<byte value="xd"/>
     </message>
     <message>
         <source>Turn &amp;Animals On</source>
-        <translation>显示动物(&amp;N)</translation>
+        <translation>打开动物音效(&amp;N)</translation>
     </message>
     <message>
         <source>Turn A&amp;nimals Off</source>
-        <translation>隐藏动物(&amp;N)</translation>
+        <translation>关闭动物音效(&amp;N)</translation>
     </message>
     <message>
         <source>&amp;Animation Speed...</source>
@@ -1031,7 +1031,7 @@ since you are the current user!</source>
     </message>
     <message>
         <source>Sevens is a fun, challenging and yet easy to learn game!!!</source>
-        <translation>排七是一款有趣、富有挑战而又简单易学的游戏！！！</translation>
+        <translation>排七是一款有趣、富有挑战性而又简单易学的游戏！！！</translation>
     </message>
     <message>
         <source>The Rules:</source>
@@ -1063,7 +1063,7 @@ since you are the current user!</source>
     </message>
     <message>
         <source>The BEST card to play is one that leads to one of your other cards of the SAME suit.  You need your opponents to play the cards in between BEFORE you can play your 2nd card, so the sooner you get the 1st card out the better.</source>
-        <translation>最好先出能接向您手中另一张同花色牌的牌。您必须等对手先出完中间的牌，才能出第二张牌，所以第一张牌出得越早越好。</translation>
+        <translation>最好先出能通向您手中另一张同花色牌的牌。您必须等对手先出完中间的牌，才能出第二张牌，所以第一张牌出得越早越好。</translation>
     </message>
     <message>
         <source>2.</source>
@@ -1071,7 +1071,7 @@ since you are the current user!</source>
     </message>
     <message>
         <source>If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one that is the farthest from seven.  ( king - high /  ace - low )</source>
-        <translation>如果您没有能接向其他牌的牌，那么次优的选择是出离 7 最远的牌。（K 最大 / A 最小）</translation>
+        <translation>如果您没有能通向其他牌的牌，那么次优的选择是出离 7 最远的牌。（K 最大 / A 最小）</translation>
     </message>
     <message>
         <source>&amp;Close</source>
