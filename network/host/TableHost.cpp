@@ -18,6 +18,8 @@ struct TableHost::Guest {
     QWebSocket* socket = nullptr;
     // The peer's address as the code tries count it.
     std::string address;
+    explicit Guest(net::FloodLimiter limiter) : flood(limiter) {}
+
     net::FloodLimiter flood;
     State state = State::Greeting;
     SeatIndex seat = net::kNoSeat;
@@ -131,6 +133,12 @@ void TableHost::Close()
     }
 }
 
+void TableHost::SetFloodLimit(int perSecond, int burst)
+{
+    mFloodPerSecond = perSecond;
+    mFloodBurst = burst;
+}
+
 TableHost::Guest* TableHost::Find(const QWebSocket* socket)
 {
     const auto found = std::find_if(mGuests.begin(), mGuests.end(),
@@ -160,7 +168,7 @@ void TableHost::OnNewConnection()
             socket->deleteLater();
             continue;
         }
-        auto guest = std::make_unique<Guest>();
+        auto guest = std::make_unique<Guest>(net::FloodLimiter(mFloodPerSecond, mFloodBurst));
         guest->socket = socket;
         guest->address = PeerAddress(socket->peerAddress());
         connect(socket, &QWebSocket::textMessageReceived, this,

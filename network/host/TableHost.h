@@ -60,6 +60,10 @@ public:
     // Tells every guest that the table has ended, closes the connections and stops listening.
     void Close();
 
+    // The rate of messages each new connection may send (FloodLimiter's by default). The tests'
+    // guests play a whole game in a blink, far faster than any person.
+    void SetFloodLimit(int perSecond, int burst);
+
 signals:
     // A guest sat down, left or came back.
     void seatsChanged();
@@ -99,4 +103,6 @@ private:
     std::string mHostName;
     net::CodeTries mCodeTries;
     std::vector<std::unique_ptr<Guest>> mGuests;
+    int mFloodPerSecond = net::FloodLimiter::kPerSecond;
+    int mFloodBurst = net::FloodLimiter::kBurst;
 };
