@@ -110,6 +110,8 @@ public:
     // The level the three computer seats play at, which the table shows.
     std::int16_t ComputerLevel() const { return g.giSkillLevel; }
     std::uint64_t DealGeneration() const { return mDealGeneration; }
+    // The shared state the game reads and writes: the names at the table, the money history.
+    const MGlobal& Globals() const { return g; }
 
     // The caption for the hand miHandNo: title + " - Level 1" + " (1st Hand)" .. " (4th Hand)".
     UiText HandCaption() const;
