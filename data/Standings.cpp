@@ -15,21 +15,20 @@
 
 namespace {
 
-std::array<std::string, 4> SeatNames(const UserRecord& user)
+std::array<std::string, 4> SeatNames(const MGlobal& g)
 {
-    return {user.player1, user.player2, user.player3, user.name};
+    return {SeatName(g, 0), SeatName(g, 1), SeatName(g, 2), SeatName(g, 3)};
 }
 
 // The order the table gives, computed without it: funds descending, seat order for ties.
-std::array<PlayerStanding, 4> OrderSeats(const UserRecord& user,
-                                         const std::array<std::int16_t, 4>& funds)
+std::array<PlayerStanding, 4> OrderSeats(const MGlobal& g, const std::array<std::int16_t, 4>& funds)
 {
     std::array<int, 4> seats{};
     std::iota(seats.begin(), seats.end(), 0);
     std::stable_sort(seats.begin(), seats.end(), [&](int a, int b) {
         return funds[static_cast<std::size_t>(a)] > funds[static_cast<std::size_t>(b)];
     });
-    const auto names = SeatNames(user);
+    const auto names = SeatNames(g);
     std::array<PlayerStanding, 4> standings;
     for (std::size_t place = 0; place < 4; ++place) {
         const auto seat = static_cast<std::size_t>(seats[place]);
@@ -55,7 +54,7 @@ void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenge
     if (trap.reportIfFailed(procName, messenger))
         return;
 
-    const auto names = SeatNames(g.gUser);
+    const auto names = SeatNames(g);
     const bool written = trap.run([&] {
         for (std::size_t seat = 0; seat < 4; ++seat) {
             rs->addNew();
@@ -70,7 +69,7 @@ void GetStandings(MGlobal& g, const std::array<std::int16_t, 4>& funds, Messenge
         // show them. This game's order does not need the table.
         trap.reportIfFailed(procName, messenger);
         transaction.reset();
-        g.gStandings = OrderSeats(g.gUser, funds);
+        g.gStandings = OrderSeats(g, funds);
         return;
     }
 

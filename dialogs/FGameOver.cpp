@@ -44,8 +44,8 @@ const char* const kAnswers[3] = {"YES", "NO", "CHANGE"};
 bool StandingsOfThisGame(const MGlobal& g, const std::array<std::int16_t, 4>& money)
 {
     std::array<PlayerStanding, 4> seats = {
-        PlayerStanding{g.gUser.player1, money[0]}, PlayerStanding{g.gUser.player2, money[1]},
-        PlayerStanding{g.gUser.player3, money[2]}, PlayerStanding{g.gUser.name, money[3]}};
+        PlayerStanding{SeatName(g, 0), money[0]}, PlayerStanding{SeatName(g, 1), money[1]},
+        PlayerStanding{SeatName(g, 2), money[2]}, PlayerStanding{SeatName(g, 3), money[3]}};
     std::array<PlayerStanding, 4> places = g.gStandings;
     const auto before = [](const PlayerStanding& a, const PlayerStanding& b) {
         return std::pair(a.Name, a.Funds) < std::pair(b.Name, b.Funds);

@@ -121,8 +121,6 @@ FHandOver::FHandOver(const MGlobal& global, CuePlayer playCue, QWidget* parent)
 
     const SeatIndex leader = GetHighScore(global.gsMoneyHistory);
 
-    const std::string* const names[kSeatCount] = {&global.gUser.player1, &global.gUser.player2,
-                                                   &global.gUser.player3, &global.gUser.name};
     // Every column has at least the first row's label, even before the first hand is recorded.
     const std::size_t rows = std::max<std::size_t>(global.gsMoneyHistory[kLeftSeat].size(), 1);
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -132,7 +130,7 @@ FHandOver::FHandOver(const MGlobal& global, CuePlayer playCue, QWidget* parent)
         heading.setFont(headingFont);
         heading.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         heading.setGeometry(TwipsRect(left, kHeadingTop, kColumnWidth, kLineHeight));
-        heading.setText(QString::fromStdString(*names[seat]));
+        heading.setText(QString::fromStdString(SeatName(global, seat)));
         if (seat == leader)
             SetTextColour(heading, kLeaderColour);
 

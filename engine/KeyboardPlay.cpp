@@ -36,11 +36,9 @@ void SevensGame::KeyPress(HandKey key)
         if (m.miHighlight < 0 || m.miHighlight >= k) {
             return;
         }
-        // The middle of the card's visible strip (the whole card for the last one).
-        const bool last = m.miHighlight == k - 1;
-        const float strip = last ? kCardWidth : m.miCardSpacing;
-        Form_MouseDown(static_cast<float>(m.miHandX + m.miHighlight * m.miCardSpacing) + strip / 2,
-                       static_cast<float>(m.miHandY) + kCardHeight / 2.0F);
+        const hand::Point middle =
+            hand::StripMiddle(hand::Layout{m.miHandX, m.miHandY, m.miCardSpacing}, k, m.miHighlight);
+        Form_MouseDown(middle.x, middle.y);
         Form_Click();
         return;
     }

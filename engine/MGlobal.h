@@ -76,4 +76,19 @@ struct MGlobal {
     // next game's result is added to it, and not before.
     bool gbTotalsReset = false;
     std::array<PlayerStanding, 4> gStandings;
+    // While people play at this table over the network: the names the left, top and right seats
+    // show, a person's own or the computer's. Empty otherwise: the user's opponents sit there,
+    // and their names stay the user's own choice, stored with the user.
+    std::array<std::string, 3> gsTableNames;
 };
+
+// The name a seat shows at the table and in the standings: seat 3 is the user.
+inline const std::string& SeatName(const MGlobal& g, int seat)
+{
+    if (seat >= 0 && seat < 3 && !g.gsTableNames[static_cast<std::size_t>(seat)].empty()) {
+        return g.gsTableNames[static_cast<std::size_t>(seat)];
+    }
+    static constexpr std::array<const std::string UserRecord::*, 4> kNames{
+        &UserRecord::player1, &UserRecord::player2, &UserRecord::player3, &UserRecord::name};
+    return g.gUser.*kNames[seat >= 0 && seat < 3 ? static_cast<std::size_t>(seat) : 3];
+}

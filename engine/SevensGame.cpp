@@ -32,8 +32,13 @@ void SevensGame::LoadDeck()
 
 UiText SevensGame::HandCaption() const
 {
-    const auto hand = static_cast<std::size_t>(std::clamp<int>(m.miHandNo, 0, kHandsPerGame - 1));
-    return UiText("SevensGame", kHandCaptions[hand], {g.gsAppTitle});
+    return CaptionForHand(g.gsAppTitle, m.miHandNo);
+}
+
+UiText SevensGame::CaptionForHand(const std::string& title, int handNo)
+{
+    const auto hand = static_cast<std::size_t>(std::clamp<int>(handNo, 0, kHandsPerGame - 1));
+    return UiText("SevensGame", kHandCaptions[hand], {title});
 }
 
 void SevensGame::StartGame(bool bNewGame)
@@ -220,12 +225,10 @@ bool SevensGame::CanUserPlay()
 
 void SevensGame::DrawUserHand()
 {
-    m.miCardSpacing = kCardSpacing;
-    const int k = static_cast<int>(m.mvUserHand.size());
-    const int centre = mTable.OuterWidthTwips() / 2;
-    const int width = (k - 1) * m.miCardSpacing + kCardWidth;
-    m.miHandX = static_cast<std::int16_t>(centre - width / 2);
-    m.miHandY = kHandTop;
+    const hand::Layout layout = hand::Centred(static_cast<int>(m.mvUserHand.size()), mTable.OuterWidthTwips());
+    m.miHandX = layout.x;
+    m.miHandY = layout.y;
+    m.miCardSpacing = layout.spacing;
     mTable.DrawUserHand(m.mvUserHand, m.miHandX, m.miHandY, m.miCardSpacing);
     ShowHighlight();
 }

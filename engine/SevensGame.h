@@ -8,6 +8,7 @@
 
 #include "engine/CardListOps.h"
 #include "engine/GameState.h"
+#include "engine/HandLayout.h"
 #include "engine/KeptGame.h"
 #include "engine/MGlobal.h"
 #include "engine/Seat.h"
@@ -33,10 +34,10 @@ public:
     static constexpr std::uint32_t kMarkerTurn = 65535;
 
     // The hand's layout in twips.
-    static constexpr std::int16_t kCardSpacing = 360;
-    static constexpr std::int16_t kCardWidth = 1070;
-    static constexpr std::int16_t kCardHeight = 1430;
-    static constexpr std::int16_t kHandTop = 5100;
+    static constexpr std::int16_t kCardSpacing = hand::kCardSpacing;
+    static constexpr std::int16_t kCardWidth = hand::kCardWidth;
+    static constexpr std::int16_t kCardHeight = hand::kCardHeight;
+    static constexpr std::int16_t kHandTop = hand::kTop;
 
     // `seats` answer for the four places and outlive the game.
     SevensGame(MGlobal& globals, TableView& table, Seats& seats, std::uint32_t shuffleSeed);
@@ -114,6 +115,8 @@ public:
 
     // The caption for the hand miHandNo: title + " - Level 1" + " (1st Hand)" .. " (4th Hand)".
     UiText HandCaption() const;
+    // The same caption for any game's hand, as a guest at another's table shows it.
+    static UiText CaptionForHand(const std::string& title, int handNo);
 
 private:
     struct DealAbandoned {};

@@ -168,9 +168,7 @@ void SevensGame::PayPot(SeatIndex seat)
 void SevensGame::SettleComputerHand(SeatIndex winner)
 {
     RedrawTable();
-    static constexpr std::array<const std::string UserRecord::*, 3> kSeatNames{
-        &UserRecord::player1, &UserRecord::player2, &UserRecord::player3};
-    g.gsHandWinner = g.gUser.*kSeatNames[winner];
+    g.gsHandWinner = SeatName(g, winner);
     CollectPot(winner);
     RecordMoneyHistory();
     for (auto money : m.miMoney) {

@@ -14,29 +14,8 @@ void SevensGame::Form_MouseDown(float x, float y)
 
 int SevensGame::HitCard() const
 {
-    const int k = static_cast<int>(m.mvUserHand.size());
-    const float left = m.miHandX;
-    const float top = m.miHandY;
-    const float last = static_cast<float>(m.miHandX + (k - 1) * m.miCardSpacing);
-    const float right = last + kCardWidth;
-    const float bottom = top + kCardHeight;
-    const float x = m.miMouseX;
-    const float y = m.miMouseY;
-    // The edges belong to the hand.
-    if (k == 0 || x < left || x > right || y < top || y > bottom) {
-        return -1;
-    }
-    if (k == 1) {
-        return 0;
-    }
-    if (x > last) {
-        return k - 1; // the last card is hit over its whole width
-    }
-    int p = 0;
-    for (float edge = left + m.miCardSpacing; edge <= last && x >= edge; edge += m.miCardSpacing) {
-        ++p;
-    }
-    return p;
+    return hand::CardAt(hand::Layout{m.miHandX, m.miHandY, m.miCardSpacing}, static_cast<int>(m.mvUserHand.size()),
+                        m.miMouseX, m.miMouseY);
 }
 
 void SevensGame::ShowHint(const std::string& code, const std::string& cue)

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -42,8 +43,21 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments)
                                   QStringLiteral("Print these options and exit."));
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Print the program's name and version and exit."));
+    const QCommandLineOption host(QStringLiteral("host"),
+                                  QStringLiteral("Open this window's table to other players on PORT."),
+                                  QStringLiteral("PORT"));
+    const QCommandLineOption join(QStringLiteral("join"),
+                                  QStringLiteral("Join the table another player hosts at ADDRESS:PORT."),
+                                  QStringLiteral("ADDRESS:PORT"));
+    const QCommandLineOption code(QStringLiteral("table-code"),
+                                  QStringLiteral("The six-digit table code: the one to give when hosting, the one "
+                                                 "to offer when joining."),
+                                  QStringLiteral("CODE"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(host);
+    parser.addOption(join);
+    parser.addOption(code);
     for (const QtOption& known : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(known.name));
         if (known.takesValue)
@@ -68,5 +82,42 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(version))
         return {CommandLineAnswer::Action::Print, QStringLiteral("MOX BIL! Sevens " SEVENS_VERSION "\n"), 0};
-    return {};
+    const auto mistake = [&](const QString& text) {
+        return CommandLineAnswer{CommandLineAnswer::Action::Print, program + QStringLiteral(": ") + text, kUsageStatus};
+    };
+    CommandLineAnswer answer;
+    const auto readPort = [](const QString& text) -> quint16 {
+        bool ok = false;
+        const uint port = text.toUInt(&ok);
+        return ok && port >= 1 && port <= 65535 ? static_cast<quint16>(port) : 0;
+    };
+    if (parser.isSet(host) && parser.isSet(join))
+        return mistake(QStringLiteral("--host and --join cannot go together"));
+    if (parser.isSet(host)) {
+        answer.hostPort = readPort(parser.value(host));
+        if (answer.hostPort == 0)
+            return mistake(QStringLiteral("--host needs a port from 1 to 65535, not '%1'").arg(parser.value(host)));
+    }
+    if (parser.isSet(join)) {
+        // The port follows the last colon; an IPv6 address is written in brackets: [::1]:47777.
+        const QString value = parser.value(join);
+        const qsizetype colon = value.lastIndexOf(QLatin1Char(':'));
+        QString address = colon > 0 ? value.left(colon) : QString();
+        if (address.startsWith(QLatin1Char('[')) && address.endsWith(QLatin1Char(']')))
+            address = address.mid(1, address.size() - 2);
+        answer.joinPort = colon > 0 ? readPort(value.mid(colon + 1)) : 0;
+        answer.joinHost = address;
+        if (address.isEmpty() || answer.joinPort == 0)
+            return mistake(QStringLiteral("--join needs ADDRESS:PORT, not '%1'").arg(value));
+    }
+    if (parser.isSet(code)) {
+        const QString value = parser.value(code);
+        static const QRegularExpression kSixDigits(QStringLiteral("^[0-9]{6}$"));
+        if (!kSixDigits.match(value).hasMatch())
+            return mistake(QStringLiteral("--table-code needs six digits, not '%1'").arg(value));
+        answer.tableCode = value.toStdString();
+    } else if (parser.isSet(join)) {
+        return mistake(QStringLiteral("--join needs --table-code"));
+    }
+    return answer;
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+
 struct CommandLineAnswer {
     enum class Action {
         Play, // start the game
@@ -13,6 +15,14 @@ struct CommandLineAnswer {
     Action action = Action::Play;
     QString text;   // for Print: what to print; for a mistake: the one line for standard error
     int status = 0; // for Print or a mistake: the exit status
+
+    // Play: open this window's table to guests on this port (0: don't), or join another's table
+    // at joinHost:joinPort (empty host: don't). The table code to give or to offer; empty when
+    // hosting: a fresh one is drawn.
+    quint16 hostPort = 0;
+    QString joinHost;
+    quint16 joinPort = 0;
+    std::string tableCode;
 };
 
 // The exit status of a command line that was not understood, as for most Linux commands.

@@ -4,6 +4,7 @@
 
 #include "shell/Coach.h"
 #include "shell/HelpPanel.h"
+#include "shell/NetworkPlay.h"
 #include "shell/Preferences.h"
 #include "users/FUserEdit.h"
 #include "users/FUserStats.h"
@@ -66,6 +67,8 @@ constexpr std::array kMenuCaptions{
     MenuCaption{"mnuFile0", QT_TRANSLATE_NOOP("FSevens", "&New Game")},
     MenuCaption{"mnuSuggest", QT_TRANSLATE_NOOP("FSevens", "Suggest a &Card")},
     MenuCaption{"mnuPlayMyHand", QT_TRANSLATE_NOOP("FSevens", "&Play My Hand")},
+    MenuCaption{"mnuHost", QT_TRANSLATE_NOOP("FSevens", "&Host a Table...")},
+    MenuCaption{"mnuJoin", QT_TRANSLATE_NOOP("FSevens", "&Join a Table...")},
     MenuCaption{"mnuFile1", QT_TRANSLATE_NOOP("FSevens", "&Exit Sevens")},
     MenuCaption{"mnuSendScore", QT_TRANSLATE_NOOP("FSevens", "&Send Score...")},
     MenuCaption{"mnuTopTen", QT_TRANSLATE_NOOP("FSevens", "&Top Ten List...")},
@@ -105,18 +108,41 @@ FSevens::FSevens(MGlobal& globals, QWidget* parent)
       mMessenger(std::make_unique<QtMessenger>(this)), picHelp(new HelpPanel(mTable))
 {
     setCentralWidget(mTable);
-    mGame = std::make_unique<SevensGame>(g, static_cast<TableView&>(*this), mSeats, std::random_device{}());
+    mGame = std::make_unique<SevensGame>(g, mBroadcast, mSeats, std::random_device{}());
+    mBroadcast.SetGame(mGame.get());
     mCoach = new Coach(*mGame, *mTable, kPauseMs, this);
+    CreateNetworkPlay();
     CreateMenus();
 
-    connect(mTable, &SevensTable::tableMousePressed, this,
-            [this](double x, double y) { mGame->Form_MouseDown(static_cast<float>(x), static_cast<float>(y)); });
-    connect(mTable, &SevensTable::tableClicked, this, [this] { mGame->Form_Click(); });
+    // The hand's clicks go to the game of this window's own, or to the host's table it sits at.
+    connect(mTable, &SevensTable::tableMousePressed, this, [this](double x, double y) {
+        if (GuestTable* guest = mNetwork->SeatedGuest()) {
+            guest->MouseDown(static_cast<float>(x), static_cast<float>(y));
+        } else {
+            mGame->Form_MouseDown(static_cast<float>(x), static_cast<float>(y));
+        }
+    });
+    connect(mTable, &SevensTable::tableClicked, this, [this] {
+        if (GuestTable* guest = mNetwork->SeatedGuest()) {
+            guest->Click();
+        } else {
+            mGame->Form_Click();
+        }
+    });
     connect(mTable, &SevensTable::tableMouseMoved, this, &FSevens::OnMouseMoved);
     connect(mTable, &SevensTable::scaleChanged, picHelp, &HelpPanel::Place);
-    connect(mTable->cmdUser(), &QPushButton::clicked, this, [this] { mGame->cmdUser_Click(); });
+    connect(mTable->cmdUser(), &QPushButton::clicked, this, [this] {
+        if (GuestTable* guest = mNetwork->SeatedGuest()) {
+            guest->PayPotClick();
+        } else {
+            mGame->cmdUser_Click();
+        }
+    });
     // Screen readers hear which cards of the hand a click would lay now.
-    mTable->SetPlayableTest([this](CardIndex card) { return mGame->CanPlayNow(card); });
+    mTable->SetPlayableTest([this](CardIndex card) {
+        GuestTable* guest = mNetwork->SeatedGuest();
+        return guest ? guest->CanPlayNow(card) : mGame->CanPlayNow(card);
+    });
     connect(mTable->cmdWantMore(), &QPushButton::clicked, this, [this] {
         FWantMore dialog(g, [this](const std::string& cue) { PlaySoundCue(cue); }, this);
         dialog.exec();
@@ -254,7 +280,8 @@ void FSevens::CreateMenus()
     const auto key = [](QKeyCombination combination) { return QKeySequence(combination); };
 
     QMenu& file = *menu("mnuFileH");
-    connect(AddMenuEntry(file, "mnuFile0", key(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
+    mnuOwnGame[0] = AddMenuEntry(file, "mnuFile0", key(Qt::CTRL | Qt::Key_N));
+    connect(mnuOwnGame[0], &QAction::triggered, this,
             [this] {
                 mCoach->SetPlayMyHand(false);
                 mGame->NewGame();
@@ -265,8 +292,12 @@ void FSevens::CreateMenus()
     connect(mnuSuggest, &QAction::triggered, mCoach, &Coach::Suggest);
     mnuPlayMyHand = AddMenuEntry(file, "mnuPlayMyHand", key(QKeyCombination(Qt::Key_D)));
     mnuPlayMyHand->setCheckable(true);
+    mnuOwnGame[2] = mnuPlayMyHand;
     connect(mnuPlayMyHand, &QAction::toggled, mCoach, &Coach::SetPlayMyHand);
     connect(mCoach, &Coach::playMyHandChanged, mnuPlayMyHand, &QAction::setChecked);
+    file.addSeparator()->setObjectName(QStringLiteral("mnuSepNetwork"));
+    connect(AddMenuEntry(file, "mnuHost", QKeySequence()), &QAction::triggered, mNetwork, &NetworkPlay::ShowHostWindow);
+    connect(AddMenuEntry(file, "mnuJoin", QKeySequence()), &QAction::triggered, mNetwork, &NetworkPlay::AskAndJoin);
     connect(AddMenuEntry(file, "mnuFile1", key(Qt::CTRL | Qt::Key_X)), &QAction::triggered,
             this, &QWidget::close);
     file.addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
@@ -281,7 +312,8 @@ void FSevens::CreateMenus()
     QMenu& users = *menu("mnuUserH");
     connect(AddMenuEntry(users, "mnuUser0", key(Qt::CTRL | Qt::Key_U)), &QAction::triggered,
             this, &FSevens::mnuEditUsersClick);
-    connect(AddMenuEntry(users, "mnuUser1", key(Qt::CTRL | Qt::Key_C)), &QAction::triggered,
+    mnuOwnGame[1] = AddMenuEntry(users, "mnuUser1", key(Qt::CTRL | Qt::Key_C));
+    connect(mnuOwnGame[1], &QAction::triggered,
             this, [this] { mGame->ChangeUser(false); });
     users.addSeparator()->setObjectName(QStringLiteral("mnuSep4"));
     mnuWinnings = AddMenuEntry(users, "mnuWinnings", key(QKeyCombination(Qt::Key_F9)));
@@ -428,16 +460,19 @@ void FSevens::ShowFourColourDeck(bool on)
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         mTable->Seat(seat).SetFourColours(on);
     }
-    mGame->RedrawCards();
+    if (GuestTable* guest = mNetwork->SeatedGuest()) {
+        guest->Redraw();
+    } else {
+        mGame->RedrawCards();
+    }
 }
 
 void FSevens::ShowPlayerNames()
 {
-    const std::array<const std::string*, 4> names{&g.gUser.player1, &g.gUser.player2, &g.gUser.player3,
-                                                  &g.gUser.name};
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
-        mTable->Seat(seat).SetName(QString::fromStdString(*names[seat]));
+        mTable->Seat(seat).SetName(QString::fromStdString(SeatName(g, seat)));
     }
+    mNetwork->UserChanged();
     // The caption keeps "Level 1"; the level the opponents play is on the user's own seat.
     mTable->Seat(kUserSeat).SetToolTip(tr("Skill Level: %1").arg(SkillLevelName(SkillLevelText(g.giSkillLevel))));
     // The name's own "&" is a letter, not an access key.
@@ -512,10 +547,52 @@ void FSevens::FirstActivation()
     ShowPlayerNames();
     // The keys of the hand work from the first deal on.
     mTable->setFocus(Qt::OtherFocusReason);
+    if (mNetworkStart.hostPort != 0 || !mNetworkStart.joinHost.isEmpty()) {
+        // Once the first deal is on the table and the user's turn is ready.
+        QTimer::singleShot(0, this, [this] {
+            if (mNetworkStart.hostPort != 0) {
+                mNetwork->Host(mNetworkStart.hostPort, mNetworkStart.tableCode);
+            } else {
+                mNetwork->Join(TableAddress{mNetworkStart.joinHost, mNetworkStart.joinPort, mNetworkStart.tableCode});
+            }
+        });
+    }
     if (const auto kept = KeptGameToContinue()) {
         mGame->ContinueGame(*kept);
     } else {
         mGame->StartGame(true);
+    }
+}
+
+void FSevens::CreateNetworkPlay()
+{
+    NetworkPlay::Window window;
+    window.showNames = [this] {
+        if (mLoaded) {
+            ShowPlayerNames();
+        }
+    };
+    window.enterTable = [this] { EnableOwnGame(false); };
+    window.ownGameAgain = [this] {
+        EnableOwnGame(true);
+        mGame->NewGame();
+    };
+    window.quit = [this] { close(); };
+    window.changeUser = [this] {
+        EnableOwnGame(true);
+        mGame->ChangeUser(false);
+    };
+    window.tell = [this](const UiText& text) { mMessenger->MessageBox(text, kProgramTitle, MessageIcon::Information); };
+    mNetwork = new NetworkPlay(g, *mGame, mSeats, mBroadcast, static_cast<TableView&>(*this), std::move(window), this);
+}
+
+void FSevens::EnableOwnGame(bool on)
+{
+    mCoach->SetPlayMyHand(false);
+    mCoach->UserTurn(false);
+    mnuSuggest->setEnabled(false);
+    for (QAction* entry : mnuOwnGame) {
+        entry->setEnabled(on);
     }
 }
 
@@ -527,6 +604,8 @@ void FSevens::closeEvent(QCloseEvent* event)
     }
     mClosed = true;
     picHelp->hide();
+    // The guests hear at once that the table is closed; a guest says goodbye to its host.
+    mNetwork->Close();
     // Whatever turn is waiting gives up, and so does any window or sound it waits on.
     mGame->AbandonDeal();
     mTable->AbandonWaits();
@@ -606,6 +685,8 @@ void FSevens::keyPressEvent(QKeyEvent* event)
         mCoach->SetPlayMyHand(false);
         if (*handKey == SevensGame::HandKey::PayPot) {
             mTable->cmdUser()->click();
+        } else if (GuestTable* guest = mNetwork->SeatedGuest()) {
+            guest->KeyPress(*handKey);
         } else {
             mGame->KeyPress(*handKey);
         }
@@ -632,7 +713,8 @@ void FSevens::EndProgram()
 void FSevens::OnMouseMoved(double x, double y)
 {
     // Nothing sounds while the help lies over the table, and the pointer's place is not kept.
-    if (!mGame->State().mbUserTurn || picHelp->isVisibleTo(this)) {
+    GuestTable* guest = mNetwork->SeatedGuest();
+    if (!(guest ? guest->IsMyTurn() : mGame->State().mbUserTurn) || picHelp->isVisibleTo(this)) {
         return;
     }
     const std::string_view cue = HoverCue(x, y, miMoveX, miMoveY, g.gbAnimalsOn);

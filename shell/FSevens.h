@@ -6,7 +6,9 @@
 #include "engine/MGlobal.h"
 #include "engine/SevensGame.h"
 #include "engine/TableView.h"
-#include "opponents/SinglePlayerSeats.h"
+#include "network/host/HostBroadcast.h"
+#include "network/host/HostedSeats.h"
+#include "shell/CommandLine.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +19,7 @@
 class Coach;
 class FAnimate;
 class HelpPanel;
+class NetworkPlay;
 class QAction;
 class QMenu;
 class QtMessenger;
@@ -41,6 +44,9 @@ public:
     SevensGame& Game() { return *mGame; }
     HelpPanel& Help() { return *picHelp; }
     Coach& TableCoach() { return *mCoach; }
+    NetworkPlay& Network() { return *mNetwork; }
+    // Hosting or joining a table from the command line, once the first game is dealt.
+    void StartNetworkPlay(const CommandLineAnswer& answer) { mNetworkStart = answer; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -72,6 +78,9 @@ private:
     // The four names on the table and the statistics entry, after the user or the names changed.
     void ShowPlayerNames();
     void FirstActivation();
+    // The window's part in network play: what it does when a table is entered and left.
+    void CreateNetworkPlay();
+    void EnableOwnGame(bool on);
     void OnMouseMoved(double x, double y);
     // The menu entries that open a window about the database, and recover when it failed.
     void mnuTopTenClick();
@@ -121,10 +130,16 @@ private:
     MGlobal& g;
     SevensTable* mTable;
     std::unique_ptr<QtMessenger> mMessenger;
-    // Who sits at the table: the user here and three computer seats. Made before the game, which
-    // asks them for their moves.
-    SinglePlayerSeats mSeats{g.giSkillLevel};
+    // Who sits at the table: the user here and three computer seats, or guests from other
+    // computers in their place. Made before the game, which asks them for their moves.
+    HostedSeats mSeats{g.giSkillLevel};
+    // Between the game and this window: tells the guests, when there are any, what the table shows.
+    HostBroadcast mBroadcast{static_cast<TableView&>(*this)};
     std::unique_ptr<SevensGame> mGame;
+    NetworkPlay* mNetwork = nullptr;
+    CommandLineAnswer mNetworkStart;
+    // Menu entries a guest at another's table has no use for: they belong to a game of one's own.
+    std::array<QAction*, 3> mnuOwnGame{};
     TopTenList mTopTen{};
     bool mActivated = false;
     bool mEnding = false;

@@ -45,7 +45,8 @@ enum class Start {
 };
 
 // Runs the entry's steps up to showing the table. A signal stops them after the step it came in.
-Start StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window, const bool& signalled)
+Start StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window, const bool& signalled,
+                   const CommandLineAnswer& commandLine)
 {
     const ProgramFolderResult folder = ProgramFolder();
     if (!folder.error.form.empty()) {
@@ -72,6 +73,7 @@ Start StartProgram(MGlobal& g, std::unique_ptr<FSevens>& window, const bool& sig
     }
 
     window = std::make_unique<FSevens>(g);
+    window->StartNetworkPlay(commandLine);
     if (!window->Load()) {
         return Start::Failed;
     }
@@ -93,8 +95,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (const CommandLineAnswer answer = ReadCommandLine(arguments);
-        answer.action == CommandLineAnswer::Action::Print) {
+    const CommandLineAnswer answer = ReadCommandLine(arguments);
+    if (answer.action == CommandLineAnswer::Action::Print) {
         std::fputs(answer.text.toLocal8Bit().constData(), answer.status == 0 ? stdout : stderr);
         if (answer.status != 0) {
             std::fputc('\n', stderr);
@@ -138,7 +140,7 @@ int main(int argc, char* argv[])
 
     Start start = Start::Failed;
     try {
-        start = StartProgram(g, window, signalled);
+        start = StartProgram(g, window, signalled, answer);
     } catch (const std::exception& error) {
         if (NobodyAnswers()) {
             std::fprintf(stderr, "%s: %s\n", kProgramName, EntryErrorText(error).c_str());

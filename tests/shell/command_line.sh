@@ -37,6 +37,14 @@ cases=(
   "--bogus|2||sevens: Unknown option 'bogus'."
   "--version extra|2||sevens: unexpected argument 'extra'"
   "-platform|2||sevens: Missing value after '-platform'."
+  "--host 0|2||sevens: --host needs a port from 1 to 65535, not '0'"
+  "--host 70000|2||sevens: --host needs a port from 1 to 65535, not '70000'"
+  "--host 47777 --join 127.0.0.1:47777 --table-code 123456|2||sevens: --host and --join cannot go together"
+  "--join 127.0.0.1|2||sevens: --join needs ADDRESS:PORT, not '127.0.0.1'"
+  "--join :47777 --table-code 123456|2||sevens: --join needs ADDRESS:PORT, not ':47777'"
+  "--join [::1]:47777|2||sevens: --join needs --table-code"
+  "--host 47777 --table-code 12345|2||sevens: --table-code needs six digits, not '12345'"
+  "--help|0|--host <PORT>.*--join <ADDRESS:PORT>.*--table-code <CODE>|"
 )
 for case in "${cases[@]}"; do
   IFS='|' read -r args want_status want_out want_err <<<"$case"
