@@ -24,6 +24,15 @@ constexpr std::array kQtOptions{
     QtOption{"testability", false},
 };
 
+CommandLineAnswer Printed(const QString& text, int status)
+{
+    CommandLineAnswer answer;
+    answer.action = CommandLineAnswer::Action::Print;
+    answer.text = text;
+    answer.status = status;
+    return answer;
+}
+
 QString ProgramName(const QStringList& arguments)
 {
     return arguments.isEmpty() ? QStringLiteral("sevens") : arguments.first().section(QLatin1Char('/'), -1);
@@ -68,22 +77,21 @@ CommandLineAnswer ReadCommandLine(const QStringList& arguments)
 
     const QString program = ProgramName(arguments);
     if (!parser.parse(arguments))
-        return {CommandLineAnswer::Action::Print, program + QStringLiteral(": ") + parser.errorText(), kUsageStatus};
+        return Printed(program + QStringLiteral(": ") + parser.errorText(), kUsageStatus);
     if (!parser.positionalArguments().isEmpty())
-        return {CommandLineAnswer::Action::Print,
-                program + QStringLiteral(": unexpected argument '%1'").arg(parser.positionalArguments().first()),
-                kUsageStatus};
+        return Printed(program + QStringLiteral(": unexpected argument '%1'").arg(parser.positionalArguments().first()),
+                       kUsageStatus);
     if (parser.isSet(help)) {
         // The usage line names the program as it was called: the parser would take the name from
         // an application object, which --help has no need to make.
         const QString text = parser.helpText();
         const QString usage = QStringLiteral("Usage: %1 [options]").arg(program);
-        return {CommandLineAnswer::Action::Print, usage + text.mid(text.indexOf(QLatin1Char('\n'))), 0};
+        return Printed(usage + text.mid(text.indexOf(QLatin1Char('\n'))), 0);
     }
     if (parser.isSet(version))
-        return {CommandLineAnswer::Action::Print, QStringLiteral("MOX BIL! Sevens " SEVENS_VERSION "\n"), 0};
+        return Printed(QStringLiteral("MOX BIL! Sevens " SEVENS_VERSION "\n"), 0);
     const auto mistake = [&](const QString& text) {
-        return CommandLineAnswer{CommandLineAnswer::Action::Print, program + QStringLiteral(": ") + text, kUsageStatus};
+        return Printed(program + QStringLiteral(": ") + text, kUsageStatus);
     };
     CommandLineAnswer answer;
     const auto readPort = [](const QString& text) -> quint16 {

@@ -113,7 +113,7 @@ void NetworkPlay::Join(const TableAddress& address)
     mLastAddress = address;
     mLeaving = false;
     mEntered = false;
-    mGuest = std::make_unique<GuestTable>(g, mTable, *this);
+    mGuest = std::make_unique<GuestTable>(g, mTable, static_cast<GuestWindow&>(*this));
     mClient = std::make_unique<TableClient>([this](net::HostMessage message) { mGuest->Receive(std::move(message)); },
                                             [this](const UiText& why) { LeaveTable(Leave::Told, why); });
     mClient->Join(address.host, address.port, address.tableCode, g.gUser.name);

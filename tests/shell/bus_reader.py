@@ -93,24 +93,26 @@ def users_turn(table):
     return any("sensitive" in states(c) for c in cards(table, "In your hand"))
 
 
-def x_window(title):
-    """The X window of that title. A search dies when a window goes away under it (a dialog
-    closing), which looks like finding nothing: it is tried again."""
+def x_window(title, pid=None):
+    """The X window of that title (of the program with that process id, when two run). A search
+    dies when a window goes away under it (a dialog closing), which looks like finding nothing: it
+    is tried again."""
     def search():
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"],
+        owner = ["--all", "--pid", str(pid)] if pid else []
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", *owner, "--name", "^" + title + "$"],
                                capture_output=True, text=True, timeout=20).stdout.split()
         return found[0] if found else None
     return poll(search, 20)
 
 
-def keys(title, *names):
+def keys(title, *names, pid=None):
     # There is no window manager: a window has the keyboard only when told so.
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(title), "key", "--delay", "30", *names],
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(title, pid), "key", "--delay", "30", *names],
                    check=True, timeout=20)
 
 
-def type_text(title, text):
-    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(title), "type", "--delay", "20", text],
+def type_text(title, text, pid=None):
+    subprocess.run(["xdotool", "windowfocus", "--sync", x_window(title, pid), "type", "--delay", "20", text],
                    check=True, timeout=20)
 
 
