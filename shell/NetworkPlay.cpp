@@ -41,8 +41,8 @@ bool NetworkPlay::Host(quint16 port, const std::string& tableCode)
         auto host = std::make_unique<TableHost>(mGame, mSeats, mBroadcast);
         const std::string code = tableCode.empty() ? net::NewTableCode() : tableCode;
         if (const QString error = host->Listen(port, code); !error.isEmpty()) {
-            mWindow.tell(UiText("NetworkPlay", QT_TRANSLATE_NOOP("NetworkPlay", "The table cannot open: %1"),
-                                {error.toStdString()}));
+            // Already in the player's language: the host says which port and why.
+            mWindow.tell(UiText(error.toStdString()));
             return false;
         }
         mHost = std::move(host);

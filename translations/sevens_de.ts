@@ -93,11 +93,11 @@
     </message>
     <message>
         <source>%1: wins %2%</source>
-        <translation>%1: %2 % Gewinnchance</translation>
+        <translation>%1: %2&#xa0;% Gewinnchance</translation>
     </message>
     <message>
         <source>%1: %2%</source>
-        <translation>%1: %2 %</translation>
+        <translation>%1: %2&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -312,7 +312,7 @@ Es wird die Standarddatenbank verwendet...<byte value="xd"/>
     <message>
         <source>Add BIL! Seven&apos;s Icon to Desktop</source>
         <extracomment>The title of the window that offers to put the game&apos;s icon (a shortcut that starts the game) on the desktop. &quot;BIL! Seven&apos;s&quot; is the program&apos;s name, shortened: keep it as it is.</extracomment>
-        <translation>Symbol von BIL! Seven's auf den Desktop legen</translation>
+        <translation>Symbol von BIL! Seven&apos;s auf den Desktop legen</translation>
     </message>
     <message>
         <source>We were wondering?</source>
@@ -488,6 +488,86 @@ Für eine Disketten- oder CD-Sammlung, die für mehr als die Kosten der Datentr�
         <source>See &quot;File | Send Score&quot; for info.</source>
         <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
         <translation>Mehr dazu unter „Datei | Ergebnis senden“.</translation>
+    </message>
+</context>
+<context>
+    <name>FHostTable</name>
+    <message>
+        <source>Host a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FJoinTable</name>
+    <message>
+        <source>Join a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the host&apos;s window shows it</source>
+        <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the address of the host&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table code is six digits.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -782,6 +862,14 @@ in das Zielverzeichnis...<byte value="xd"/>
         <source>Continue the game you left?</source>
         <translation>Das unterbrochene Spiel fortsetzen?</translation>
     </message>
+    <message>
+        <source>&amp;Host a Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join a Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FTopTen</name>
@@ -1024,6 +1112,33 @@ da Sie der aktuelle Benutzer sind!</translation>
     </message>
 </context>
 <context>
+    <name>GuestTable</name>
+    <message>
+        <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the table&apos;s code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong codes: try again in %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host ended the connection: too many messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPanel</name>
     <message>
         <source>How to Play:</source>
@@ -1104,6 +1219,13 @@ da Sie der aktuelle Benutzer sind!</translation>
         <source>Good luck!</source>
         <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
         <translation>Viel Glück!</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>This window hosts a table: it cannot join another at the same time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1416,32 @@ Switching to database file...<byte value="xd"/>
 <byte value="xd"/>
 Wechsel zur Datenbankdatei...<byte value="xd"/>
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableClient</name>
+    <message>
+        <source>The table did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table sent a message this program cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableHost</name>
+    <message>
+        <source>The table cannot listen on port %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

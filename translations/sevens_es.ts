@@ -312,7 +312,7 @@ Se usará la base de datos predeterminada...<byte value="xd"/>
     <message>
         <source>Add BIL! Seven&apos;s Icon to Desktop</source>
         <extracomment>The title of the window that offers to put the game&apos;s icon (a shortcut that starts the game) on the desktop. &quot;BIL! Seven&apos;s&quot; is the program&apos;s name, shortened: keep it as it is.</extracomment>
-        <translation>Añadir el icono de BIL! Seven's al escritorio</translation>
+        <translation>Añadir el icono de BIL! Seven&apos;s al escritorio</translation>
     </message>
     <message>
         <source>We were wondering?</source>
@@ -487,7 +487,87 @@ Si se trata de una colección en disco o CD que se vende por más de lo que cues
     <message>
         <source>See &quot;File | Send Score&quot; for info.</source>
         <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
-        <translation>Consulta "Archivo | Enviar puntuación" para más información.</translation>
+        <translation>Consulta &quot;Archivo | Enviar puntuación&quot; para más información.</translation>
+    </message>
+</context>
+<context>
+    <name>FHostTable</name>
+    <message>
+        <source>Host a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FJoinTable</name>
+    <message>
+        <source>Join a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the host&apos;s window shows it</source>
+        <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the address of the host&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table code is six digits.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -633,7 +713,7 @@ En la carpeta de destino...<byte value="xd"/>
     <message>
         <source>please attach the file &quot;%1&quot; to verify score.</source>
         <extracomment>%1 is the game&apos;s database file, MoxBil.mdb, which the e-mail is to carry.</extracomment>
-        <translation>adjunta el archivo "%1" para verificar la puntuación.</translation>
+        <translation>adjunta el archivo &quot;%1&quot; para verificar la puntuación.</translation>
     </message>
     <message>
         <source>Copy %1 to... </source>
@@ -781,6 +861,14 @@ En la carpeta de destino...<byte value="xd"/>
     <message>
         <source>Continue the game you left?</source>
         <translation>¿Continuar la partida que dejaste a medias?</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join a Table...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -995,7 +1083,7 @@ al usuario %1?</translation>
     <message>
         <source>Get the full edition, &quot;%1&quot;, from %2!</source>
         <extracomment>%1 is the full edition&apos;s name, Vantrel; %2 the maker&apos;s name, Fennick Software.</extracomment>
-        <translation>¡Consigue la edición completa, "%1", de %2!</translation>
+        <translation>¡Consigue la edición completa, &quot;%1&quot;, de %2!</translation>
     </message>
     <message>
         <source>It gives you everything in this game, and:</source>
@@ -1024,6 +1112,33 @@ al usuario %1?</translation>
     </message>
 </context>
 <context>
+    <name>GuestTable</name>
+    <message>
+        <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the table&apos;s code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong codes: try again in %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host ended the connection: too many messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPanel</name>
     <message>
         <source>How to Play:</source>
@@ -1039,7 +1154,7 @@ al usuario %1?</translation>
     </message>
     <message>
         <source>The player with the &quot;Seven of Hearts&quot; starts the hand.  When it is your turn you can play any card which is adjacent (above or below) a card that is already played (or) you can play a &quot;Seven&quot; to open up another suit.  If you cannot play then you have to &quot;Pay the Pot&quot;.  The first player to play all of their cards wins the pot.  There are four hands within a game.</source>
-        <translation>Quien tiene el "Siete de corazones" empieza la mano.  En tu turno puedes jugar cualquier carta contigua (por encima o por debajo) a una carta ya jugada (o) puedes jugar un "Siete" para abrir otro palo.  Si no puedes jugar, tienes que "Pagar al bote".  El primero en jugar todas sus cartas gana el bote.  Cada partida tiene cuatro manos.</translation>
+        <translation>Quien tiene el &quot;Siete de corazones&quot; empieza la mano.  En tu turno puedes jugar cualquier carta contigua (por encima o por debajo) a una carta ya jugada (o) puedes jugar un &quot;Siete&quot; para abrir otro palo.  Si no puedes jugar, tienes que &quot;Pagar al bote&quot;.  El primero en jugar todas sus cartas gana el bote.  Cada partida tiene cuatro manos.</translation>
     </message>
     <message>
         <source>The Pot:</source>
@@ -1047,7 +1162,7 @@ al usuario %1?</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation>Cada jugador empieza con $200 y "Paga al bote" $5 al comienzo de cada mano. (automático)  Si en tu turno no puedes jugar ninguna carta, tienes que "Pagar al bote" $5.  Al final de cada mano, pagas al bote $5 más por cada carta que te quede. (automático)</translation>
+        <translation>Cada jugador empieza con $200 y &quot;Paga al bote&quot; $5 al comienzo de cada mano. (automático)  Si en tu turno no puedes jugar ninguna carta, tienes que &quot;Pagar al bote&quot; $5.  Al final de cada mano, pagas al bote $5 más por cada carta que te quede. (automático)</translation>
     </message>
     <message>
         <source>The Strategy:</source>
@@ -1104,6 +1219,13 @@ al usuario %1?</translation>
         <source>Good luck!</source>
         <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
         <translation>¡Buena suerte!</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>This window hosts a table: it cannot join another at the same time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1416,32 @@ Switching to database file...<byte value="xd"/>
 <byte value="xd"/>
 Se usará el archivo de base de datos...<byte value="xd"/>
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableClient</name>
+    <message>
+        <source>The table did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table sent a message this program cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableHost</name>
+    <message>
+        <source>The table cannot listen on port %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -85,19 +85,19 @@
     </message>
     <message>
         <source>No card to lay: pay the pot.</source>
-        <translation>Aucune carte à poser : mettez au pot.</translation>
+        <translation>Aucune carte à poser&#xa0;: mettez au pot.</translation>
     </message>
     <message>
         <source>%1: your only card.</source>
-        <translation>%1 : votre seule carte.</translation>
+        <translation>%1&#xa0;: votre seule carte.</translation>
     </message>
     <message>
         <source>%1: wins %2%</source>
-        <translation>%1 : %2 % de victoires</translation>
+        <translation>%1&#xa0;: %2&#xa0;% de victoires</translation>
     </message>
     <message>
         <source>%1: %2%</source>
-        <translation>%1 : %2 %</translation>
+        <translation>%1&#xa0;: %2&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -112,7 +112,7 @@
 <byte value="xd"/>
 Closing Sevens</source>
         <translation>Impossible de trouver la base de données actuelle...<byte value="xd"/>
-%1 !<byte value="xd"/>
+%1&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 Fermeture de Sevens</translation>
     </message>
@@ -123,7 +123,7 @@ Fermeture de Sevens</translation>
 or the default database...<byte value="xd"/>
 %2</source>
         <translation>Impossible de trouver la base de données actuelle...<byte value="xd"/>
-%1 !<byte value="xd"/>
+%1&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 ni la base de données par défaut...<byte value="xd"/>
 %2</translation>
@@ -134,7 +134,7 @@ access to the database file MoxBil.mdb!<byte value="xd"/>
 <byte value="xd"/>
 Closing Sevens.</source>
         <translation>Sevens ne peut pas fonctionner sans accès<byte value="xd"/>
-au fichier de base de données MoxBil.mdb !<byte value="xd"/>
+au fichier de base de données MoxBil.mdb&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 Fermeture de Sevens.</translation>
     </message>
@@ -145,7 +145,7 @@ Fermeture de Sevens.</translation>
 Switching to the default database...<byte value="xd"/>
 %2</source>
         <translation>Impossible de trouver la base de données actuelle...<byte value="xd"/>
-%1 !<byte value="xd"/>
+%1&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 Passage à la base de données par défaut...<byte value="xd"/>
 %2</translation>
@@ -178,11 +178,11 @@ Passage à la base de données par défaut...<byte value="xd"/>
     </message>
     <message>
         <source>The traditional card game of Sevens: you against three computer opponents at one table. The holder of the Seven of Hearts opens each hand; after that a player lays a Seven, or a card one rank below or above the run of its suit already on the table. A player who cannot lay a card pays into the pot, and the first to empty the hand takes it.</source>
-        <translation>Le jeu de cartes traditionnel du Sept : vous contre trois adversaires gérés par l&apos;ordinateur, à la même table. Celui qui détient le Sept de cœur ouvre chaque manche ; ensuite, chaque joueur pose un Sept ou une carte juste au-dessous ou au-dessus de la suite de sa couleur déjà sur la table. Un joueur qui ne peut pas poser de carte met au pot, et le premier à vider sa main remporte le pot.</translation>
+        <translation>Le jeu de cartes traditionnel du Sept&#xa0;: vous contre trois adversaires gérés par l&apos;ordinateur, à la même table. Celui qui détient le Sept de cœur ouvre chaque manche&#xa0;; ensuite, chaque joueur pose un Sept ou une carte juste au-dessous ou au-dessus de la suite de sa couleur déjà sur la table. Un joueur qui ne peut pas poser de carte met au pot, et le premier à vider sa main remporte le pot.</translation>
     </message>
     <message>
         <source>Money and a pot: everyone starts with $200 and antes each hand</source>
-        <translation>De l&apos;argent et un pot : chacun commence avec 200 $ et met au pot à chaque manche</translation>
+        <translation>De l&apos;argent et un pot&#xa0;: chacun commence avec 200&#xa0;$ et met au pot à chaque manche</translation>
     </message>
     <message>
         <source>Four hands a game, or fewer when someone&apos;s money is gone</source>
@@ -211,7 +211,7 @@ Passage à la base de données par défaut...<byte value="xd"/>
     <message>
         <source>%1: %2</source>
         <extracomment>A failed copy of the game&apos;s desktop shortcut: %1 is the error&apos;s number, %2 the system&apos;s description of it.</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -317,7 +317,7 @@ Passage à la base de données par défaut...<byte value="xd"/>
     <message>
         <source>We were wondering?</source>
         <extracomment>The heading of the offer to put the game&apos;s icon on the desktop.</extracomment>
-        <translation>Une petite question ?</translation>
+        <translation>Une petite question&#xa0;?</translation>
     </message>
     <message>
         <source>We couldn&apos;t find an icon for MOX</source>
@@ -332,7 +332,7 @@ Passage à la base de données par défaut...<byte value="xd"/>
     <message>
         <source>Would you like to add one now?</source>
         <extracomment>Answered by the buttons Yes and No: one means an icon on the desktop that starts the game.</extracomment>
-        <translation>Voulez-vous en ajouter une maintenant ?</translation>
+        <translation>Voulez-vous en ajouter une maintenant&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -359,10 +359,10 @@ Passage à la base de données par défaut...<byte value="xd"/>
 
 For a disk or CD collection sold for more than the cost of the media, please ask us first.</source>
         <extracomment>The terms for passing the game on, written under &quot;Share MOX BIL! Sevens&quot;. %1 is the program&apos;s name, MOX BIL! Sevens; %2 the maker&apos;s name, Fennick Software. Keep the line breaks and the bullets (•).</extracomment>
-        <translation>Vous pouvez librement donner des copies de cette version de %1 à vos amis, la mettre sur un site web ou un BBS, ou l&apos;inclure dans une compilation de shareware, à condition que :
+        <translation>Vous pouvez librement donner des copies de cette version de %1 à vos amis, la mettre sur un site web ou un BBS, ou l&apos;inclure dans une compilation de shareware, à condition que&#xa0;:
 
-• tous les fichiers l&apos;accompagnent, sans modification ;
-• rien ne soit facturé pour le jeu lui-même ;
+• tous les fichiers l&apos;accompagnent, sans modification&#xa0;;
+• rien ne soit facturé pour le jeu lui-même&#xa0;;
 • %2 soit mentionné comme son éditeur.
 
 Pour une compilation sur disquette ou CD vendue plus cher que le support, merci de nous consulter au préalable.</translation>
@@ -387,32 +387,32 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>Winner:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money: the first place.</extracomment>
-        <translation>Gagnant :</translation>
+        <translation>Gagnant&#xa0;:</translation>
     </message>
     <message>
         <source>2nd Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation>2e place :</translation>
+        <translation>2e place&#xa0;:</translation>
     </message>
     <message>
         <source>3rd Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation>3e place :</translation>
+        <translation>3e place&#xa0;:</translation>
     </message>
     <message>
         <source>4th Place:</source>
         <extracomment>The places at the end of a game, each followed by a player&apos;s name and money.</extracomment>
-        <translation>4e place :</translation>
+        <translation>4e place&#xa0;:</translation>
     </message>
     <message>
         <source>You had help this game, so it stays out of the top ten.</source>
         <extracomment>Shown at the end of a game in which the player asked for suggestions: its score does not enter the top ten list.</extracomment>
-        <translation>Partie jouée avec de l&apos;aide : elle n&apos;entre pas dans le Top 10.</translation>
+        <translation>Partie jouée avec de l&apos;aide&#xa0;: elle n&apos;entre pas dans le Top 10.</translation>
     </message>
     <message>
         <source>Play another game?</source>
         <extracomment>Answered by the buttons Yes, No and New User...</extracomment>
-        <translation>Une autre partie ?</translation>
+        <translation>Une autre partie&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -442,12 +442,12 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>Winner:</source>
         <extracomment>Followed by the name of the player who won the hand just played.</extracomment>
-        <translation>Gagnant :</translation>
+        <translation>Gagnant&#xa0;:</translation>
     </message>
     <message>
         <source>Total Pot:</source>
         <extracomment>Followed by the money the hand&apos;s winner takes. The pot is the money in the middle of the table.</extracomment>
-        <translation>Total du pot :</translation>
+        <translation>Total du pot&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -459,15 +459,15 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>Congratulations!</source>
         <extracomment>The title of the window that greets a score good enough for the maker&apos;s international list.</extracomment>
-        <translation>Félicitations !</translation>
+        <translation>Félicitations&#xa0;!</translation>
     </message>
     <message>
         <source>Well Done!!!</source>
-        <translation>Bravo !!!</translation>
+        <translation>Bravo&#xa0;!!!</translation>
     </message>
     <message>
         <source>You have an excellent score!</source>
-        <translation>Vous avez fait un excellent score !</translation>
+        <translation>Vous avez fait un excellent score&#xa0;!</translation>
     </message>
     <message>
         <source>You should email it to us and</source>
@@ -487,7 +487,87 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>See &quot;File | Send Score&quot; for info.</source>
         <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
-        <translation>Voir « Fichier | Envoyer le score ».</translation>
+        <translation>Voir «&#xa0;Fichier | Envoyer le score&#xa0;».</translation>
+    </message>
+</context>
+<context>
+    <name>FHostTable</name>
+    <message>
+        <source>Host a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FJoinTable</name>
+    <message>
+        <source>Join a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the host&apos;s window shows it</source>
+        <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the address of the host&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table code is six digits.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -496,7 +576,7 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
         <source>%1!</source>
         <comment>a card&apos;s name in a rule hint</comment>
         <extracomment>The second line of a rule hint: %1 is a card&apos;s name (&quot;Seven of Hearts&quot;), under &quot;You MUST play the&quot; or &quot;You can play the&quot;.</extracomment>
-        <translation>%1 !</translation>
+        <translation>%1&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -505,7 +585,7 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>You cannot play this card! </source>
         <extracomment>A rule hint shown when the card clicked may not be played; the same words as &quot;You cannot play this card!&quot;, with the layout&apos;s trailing space.</extracomment>
-        <translation>Impossible de jouer cette carte ! </translation>
+        <translation>Impossible de jouer cette carte&#xa0;! </translation>
     </message>
     <message>
         <source>You do not have any cards</source>
@@ -515,12 +595,12 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>to play, so pay the pot!</source>
         <extracomment>The second line of &quot;You do not have any cards / to play, so pay the pot!&quot;. The pot is the money in the middle of the table: a player who cannot lay a card pays into it.</extracomment>
-        <translation>à jouer : mettez au pot !</translation>
+        <translation>à jouer&#xa0;: mettez au pot&#xa0;!</translation>
     </message>
     <message>
         <source>You cannot play this card!</source>
         <extracomment>A rule hint shown when the card clicked may not be played.</extracomment>
-        <translation>Impossible de jouer cette carte !</translation>
+        <translation>Impossible de jouer cette carte&#xa0;!</translation>
     </message>
     <message>
         <source>You MUST play the</source>
@@ -530,7 +610,7 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>You can play the</source>
         <extracomment>A rule hint over two lines: &quot;You can play the / Eight of Hearts!&quot;; the second line is the one card the player can play.</extracomment>
-        <translation>Vous pouvez jouer :</translation>
+        <translation>Vous pouvez jouer&#xa0;:</translation>
     </message>
     <message>
         <source>You have several</source>
@@ -540,7 +620,7 @@ Pour une compilation sur disquette ou CD vendue plus cher que le support, merci 
     <message>
         <source>cards you can play!</source>
         <extracomment>The second line of &quot;You have several / cards you can play!&quot;</extracomment>
-        <translation>cartes jouables !</translation>
+        <translation>cartes jouables&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -603,12 +683,12 @@ Vers le dossier de destination...<byte value="xd"/>
     <message>
         <source>Send your email to:</source>
         <extracomment>Followed by the maker&apos;s e-mail address for scores.</extracomment>
-        <translation>Envoyez votre e-mail à :</translation>
+        <translation>Envoyez votre e-mail à&#xa0;:</translation>
     </message>
     <message>
         <source>and include the following:</source>
         <extracomment>Under the e-mail address: what the e-mail is to say, a numbered list.</extracomment>
-        <translation>en y indiquant :</translation>
+        <translation>en y indiquant&#xa0;:</translation>
     </message>
     <message>
         <source>1) Your name</source>
@@ -623,7 +703,7 @@ Vers le dossier de destination...<byte value="xd"/>
     <message>
         <source>3) Your player name (eg. Batman)</source>
         <extracomment>An item of what the e-mail is to say: the name the player plays under in the game. Batman is only an example of such a name.</extracomment>
-        <translation>3) Votre nom de joueur (ex. : Batman)</translation>
+        <translation>3) Votre nom de joueur (ex.&#xa0;: Batman)</translation>
     </message>
     <message>
         <source>4) Your score</source>
@@ -633,7 +713,7 @@ Vers le dossier de destination...<byte value="xd"/>
     <message>
         <source>please attach the file &quot;%1&quot; to verify score.</source>
         <extracomment>%1 is the game&apos;s database file, MoxBil.mdb, which the e-mail is to carry.</extracomment>
-        <translation>Joignez le fichier « %1 » pour que le score soit vérifié.</translation>
+        <translation>Joignez le fichier «&#xa0;%1&#xa0;» pour que le score soit vérifié.</translation>
     </message>
     <message>
         <source>Copy %1 to... </source>
@@ -759,7 +839,7 @@ Vers le dossier de destination...<byte value="xd"/>
     </message>
     <message>
         <source>Skill Level: %1</source>
-        <translation>Niveau de jeu : %1</translation>
+        <translation>Niveau de jeu&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1&apos;s Stats...</source>
@@ -768,11 +848,11 @@ Vers le dossier de destination...<byte value="xd"/>
     </message>
     <message>
         <source>Are you sure you wish to exit Sevens?</source>
-        <translation>Voulez-vous vraiment quitter Sevens ?</translation>
+        <translation>Voulez-vous vraiment quitter Sevens&#xa0;?</translation>
     </message>
     <message>
         <source>The game in progress could not be kept: %1</source>
-        <translation>La partie en cours n&apos;a pas pu être conservée : %1</translation>
+        <translation>La partie en cours n&apos;a pas pu être conservée&#xa0;: %1</translation>
     </message>
     <message>
         <source>The game you left could not be read (%1) and was discarded.</source>
@@ -780,7 +860,15 @@ Vers le dossier de destination...<byte value="xd"/>
     </message>
     <message>
         <source>Continue the game you left?</source>
-        <translation>Reprendre la partie interrompue ?</translation>
+        <translation>Reprendre la partie interrompue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join a Table...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -805,7 +893,7 @@ Vers le dossier de destination...<byte value="xd"/>
 to clear the top ten list?</source>
         <extracomment>The question the button Clear asks before it empties the list; the line break keeps the box narrow.</extracomment>
         <translation>Voulez-vous vraiment<byte value="xd"/>
-effacer le Top 10 ?</translation>
+effacer le Top 10&#xa0;?</translation>
     </message>
     <message>
         <source>Top Ten List</source>
@@ -825,23 +913,23 @@ effacer le Top 10 ?</translation>
     </message>
     <message>
         <source>Select User:</source>
-        <translation>Utilisateurs :</translation>
+        <translation>Utilisateurs&#xa0;:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>1st Opponent:</source>
-        <translation>1er adversaire :</translation>
+        <translation>1er adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>2nd Opponent:</source>
-        <translation>2e adversaire :</translation>
+        <translation>2e adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>3rd Opponent:</source>
-        <translation>3e adversaire :</translation>
+        <translation>3e adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -861,7 +949,7 @@ effacer le Top 10 ?</translation>
     </message>
     <message>
         <source>User record saved!</source>
-        <translation>Utilisateur enregistré !</translation>
+        <translation>Utilisateur enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Saving User Information</source>
@@ -869,7 +957,7 @@ effacer le Top 10 ?</translation>
     </message>
     <message>
         <source>The user record could not be saved!</source>
-        <translation>L&apos;utilisateur n&apos;a pas pu être enregistré !</translation>
+        <translation>L&apos;utilisateur n&apos;a pas pu être enregistré&#xa0;!</translation>
     </message>
     <message>
         <source>Update Database</source>
@@ -878,15 +966,15 @@ effacer le Top 10 ?</translation>
     <message>
         <source>You cannot delete yourself<byte value="xd"/>
 since you are the current user!</source>
-        <translation>Vous ne pouvez pas vous supprimer :<byte value="xd"/>
-vous êtes l&apos;utilisateur actuel !</translation>
+        <translation>Vous ne pouvez pas vous supprimer&#xa0;:<byte value="xd"/>
+vous êtes l&apos;utilisateur actuel&#xa0;!</translation>
     </message>
     <message>
         <source>Do you wish to delete<byte value="xd"/>
 %1 as a user?</source>
         <extracomment>%1 is the user&apos;s name.</extracomment>
         <translation>Voulez-vous supprimer<byte value="xd"/>
-l&apos;utilisateur %1 ?</translation>
+l&apos;utilisateur %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -909,24 +997,24 @@ l&apos;utilisateur %1 ?</translation>
     </message>
     <message>
         <source>Your first name:</source>
-        <translation>Votre prénom :</translation>
+        <translation>Votre prénom&#xa0;:</translation>
     </message>
     <message>
         <source>1st Opponent:</source>
-        <translation>1er adversaire :</translation>
+        <translation>1er adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>2nd Opponent:</source>
-        <translation>2e adversaire :</translation>
+        <translation>2e adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>3rd Opponent:</source>
-        <translation>3e adversaire :</translation>
+        <translation>3e adversaire&#xa0;:</translation>
     </message>
     <message>
         <source>Skill Level:</source>
         <extracomment>The level the opponents play: Easy, Medium, Hard or Expert.</extracomment>
-        <translation>Niveau de jeu :</translation>
+        <translation>Niveau de jeu&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -973,7 +1061,7 @@ l&apos;utilisateur %1 ?</translation>
     </message>
     <message>
         <source>Are you sure that you wish to reset your totals?</source>
-        <translation>Voulez-vous vraiment remettre vos totaux à zéro ?</translation>
+        <translation>Voulez-vous vraiment remettre vos totaux à zéro&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -985,22 +1073,22 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>Want More?...</source>
         <extracomment>The title of the window that offers the full edition of the game.</extracomment>
-        <translation>Envie de plus ?...</translation>
+        <translation>Envie de plus&#xa0;?...</translation>
     </message>
     <message>
         <source>Want More?</source>
         <extracomment>The heading of the offer of the full edition.</extracomment>
-        <translation>Envie de plus ?</translation>
+        <translation>Envie de plus&#xa0;?</translation>
     </message>
     <message>
         <source>Get the full edition, &quot;%1&quot;, from %2!</source>
         <extracomment>%1 is the full edition&apos;s name, Vantrel; %2 the maker&apos;s name, Fennick Software.</extracomment>
-        <translation>Procurez-vous la version complète, « %1 », auprès de %2 !</translation>
+        <translation>Procurez-vous la version complète, «&#xa0;%1&#xa0;», auprès de %2&#xa0;!</translation>
     </message>
     <message>
         <source>It gives you everything in this game, and:</source>
         <extracomment>Followed by a numbered list of what the full edition adds.</extracomment>
-        <translation>Elle offre tout ce que propose ce jeu, plus :</translation>
+        <translation>Elle offre tout ce que propose ce jeu, plus&#xa0;:</translation>
     </message>
     <message>
         <source>2) Four levels of play (different backgrnds)</source>
@@ -1024,34 +1112,61 @@ l&apos;utilisateur %1 ?</translation>
     </message>
 </context>
 <context>
+    <name>GuestTable</name>
+    <message>
+        <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the table&apos;s code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong codes: try again in %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host ended the connection: too many messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPanel</name>
     <message>
         <source>How to Play:</source>
-        <translation>Comment jouer :</translation>
+        <translation>Comment jouer&#xa0;:</translation>
     </message>
     <message>
         <source>Sevens is a fun, challenging and yet easy to learn game!!!</source>
-        <translation>Le Sept est un jeu amusant, stimulant et facile à apprendre !!!</translation>
+        <translation>Le Sept est un jeu amusant, stimulant et facile à apprendre&#xa0;!!!</translation>
     </message>
     <message>
         <source>The Rules:</source>
-        <translation>Les règles :</translation>
+        <translation>Les règles&#xa0;:</translation>
     </message>
     <message>
         <source>The player with the &quot;Seven of Hearts&quot; starts the hand.  When it is your turn you can play any card which is adjacent (above or below) a card that is already played (or) you can play a &quot;Seven&quot; to open up another suit.  If you cannot play then you have to &quot;Pay the Pot&quot;.  The first player to play all of their cards wins the pot.  There are four hands within a game.</source>
-        <translation>Le joueur qui a le « Sept de cœur » commence la manche. À votre tour, vous pouvez jouer toute carte voisine (au-dessus ou au-dessous) d&apos;une carte déjà jouée, ou bien jouer un « Sept » pour ouvrir une autre couleur. Si vous ne pouvez pas jouer, vous devez mettre au pot (« Payer »). Le premier joueur à poser toutes ses cartes remporte le pot. Une partie compte quatre manches.</translation>
+        <translation>Le joueur qui a le «&#xa0;Sept de cœur&#xa0;» commence la manche. À votre tour, vous pouvez jouer toute carte voisine (au-dessus ou au-dessous) d&apos;une carte déjà jouée, ou bien jouer un «&#xa0;Sept&#xa0;» pour ouvrir une autre couleur. Si vous ne pouvez pas jouer, vous devez mettre au pot («&#xa0;Payer&#xa0;»). Le premier joueur à poser toutes ses cartes remporte le pot. Une partie compte quatre manches.</translation>
     </message>
     <message>
         <source>The Pot:</source>
-        <translation>Le pot :</translation>
+        <translation>Le pot&#xa0;:</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation>Chaque joueur commence avec 200 $, puis met 5 $ au pot au début de chaque manche (automatique). Si vous ne pouvez pas jouer de carte à votre tour, vous devez mettre 5 $ au pot (« Payer »). À la fin de chaque manche, vous mettez 5 $ de plus au pot pour chaque carte qui vous reste (automatique).</translation>
+        <translation>Chaque joueur commence avec 200&#xa0;$, puis met 5&#xa0;$ au pot au début de chaque manche (automatique). Si vous ne pouvez pas jouer de carte à votre tour, vous devez mettre 5&#xa0;$ au pot («&#xa0;Payer&#xa0;»). À la fin de chaque manche, vous mettez 5&#xa0;$ de plus au pot pour chaque carte qui vous reste (automatique).</translation>
     </message>
     <message>
         <source>The Strategy:</source>
-        <translation>La stratégie :</translation>
+        <translation>La stratégie&#xa0;:</translation>
     </message>
     <message>
         <source>The basic strategy of Sevens is to block your opponents from playing, while getting your own cards out.   Here are some guidelines to follow...</source>
@@ -1071,7 +1186,7 @@ l&apos;utilisateur %1 ?</translation>
     </message>
     <message>
         <source>If you do not have any cards to play that lead to other cards then the NEXT best card to play is the one that is the farthest from seven.  ( king - high /  ace - low )</source>
-        <translation>Si aucune de vos cartes jouables ne mène à d&apos;autres cartes, la MEILLEURE carte à jouer est ALORS celle qui est la plus éloignée du sept (roi : haute / as : basse).</translation>
+        <translation>Si aucune de vos cartes jouables ne mène à d&apos;autres cartes, la MEILLEURE carte à jouer est ALORS celle qui est la plus éloignée du sept (roi&#xa0;: haute / as&#xa0;: basse).</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1103,22 +1218,29 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>Good luck!</source>
         <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
-        <translation>Bonne chance !</translation>
+        <translation>Bonne chance&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>This window hosts a table: it cannot join another at the same time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ProgramFolder</name>
     <message>
         <source>Cannot copy %1 to %2: %3.</source>
-        <translation>Impossible de copier %1 vers %2 : %3.</translation>
+        <translation>Impossible de copier %1 vers %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Cannot keep the game&apos;s settings and database: the system names no data folder for this user.</source>
-        <translation>Impossible de conserver les réglages et la base de données du jeu : le système n&apos;indique aucun dossier de données pour cet utilisateur.</translation>
+        <translation>Impossible de conserver les réglages et la base de données du jeu&#xa0;: le système n&apos;indique aucun dossier de données pour cet utilisateur.</translation>
     </message>
     <message>
         <source>Cannot create the folder %1 for the game&apos;s settings and database: %2.</source>
-        <translation>Impossible de créer le dossier %1 pour les réglages et la base de données du jeu : %2.</translation>
+        <translation>Impossible de créer le dossier %1 pour les réglages et la base de données du jeu&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1131,11 +1253,11 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>%1&apos;s money: $%2</source>
         <extracomment>%1 is a player&apos;s name, %2 their money in dollars.</extracomment>
-        <translation>Argent de %1 : %2 $</translation>
+        <translation>Argent de %1&#xa0;: %2&#xa0;$</translation>
     </message>
     <message>
         <source>%1&apos;s cards left: %2</source>
-        <translation>Cartes restantes de %1 : %2</translation>
+        <translation>Cartes restantes de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 paid the pot</source>
@@ -1149,7 +1271,7 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>%1 played the %2</source>
         <extracomment>%1 is a player&apos;s name, %2 a card&apos;s name (&quot;Seven of Hearts&quot;).</extracomment>
-        <translation>%1 a joué : %2</translation>
+        <translation>%1 a joué&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1195,7 +1317,7 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>Pot: $%1</source>
         <extracomment>What a screen reader says of the money in the middle of the table: %1 is the amount in dollars.</extracomment>
-        <translation>Pot : %1 $</translation>
+        <translation>Pot&#xa0;: %1&#xa0;$</translation>
     </message>
     <message>
         <source>In your hand</source>
@@ -1230,7 +1352,7 @@ l&apos;utilisateur %1 ?</translation>
     <name>Standings</name>
     <message>
         <source>Error accessing database!</source>
-        <translation>Erreur d&apos;accès à la base de données !</translation>
+        <translation>Erreur d&apos;accès à la base de données&#xa0;!</translation>
     </message>
     <message>
         <source>Database Error</source>
@@ -1242,7 +1364,7 @@ l&apos;utilisateur %1 ?</translation>
     <message>
         <source>%1 not found!<byte value="xd"/>
 Loading SEVENS using defaults.</source>
-        <translation>%1 introuvable !<byte value="xd"/>
+        <translation>%1 introuvable&#xa0;!<byte value="xd"/>
 Chargement de SEVENS avec les réglages par défaut.</translation>
     </message>
     <message>
@@ -1263,7 +1385,7 @@ Chargement de SEVENS avec les réglages par défaut.</translation>
 <byte value="xd"/>
 Closing Sevens.</source>
         <translation>Impossible de trouver le fichier de base de données...<byte value="xd"/>
-%1 !<byte value="xd"/>
+%1&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 Fermeture de Sevens.</translation>
     </message>
@@ -1274,7 +1396,7 @@ Fermeture de Sevens.</translation>
 or application database file...<byte value="xd"/>
 %2.</source>
         <translation>Impossible de trouver le fichier de base de données...<byte value="xd"/>
-%1 !<byte value="xd"/>
+%1&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 ni le fichier de base de données de l&apos;application...<byte value="xd"/>
 %2.</translation>
@@ -1290,10 +1412,36 @@ ni le fichier de base de données de l&apos;application...<byte value="xd"/>
 Switching to database file...<byte value="xd"/>
 %2.</source>
         <translation>Impossible de trouver le fichier de base de données...<byte value="xd"/>
-%1 !<byte value="xd"/>
+%1&#xa0;!<byte value="xd"/>
 <byte value="xd"/>
 Passage au fichier de base de données...<byte value="xd"/>
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableClient</name>
+    <message>
+        <source>The table did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table sent a message this program cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableHost</name>
+    <message>
+        <source>The table cannot listen on port %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1306,7 +1454,7 @@ Passage au fichier de base de données...<byte value="xd"/>
     <message>
         <source>More Games!</source>
         <extracomment>The badge on the button that tells about the maker&apos;s other games. Keep it short: it is written on a picture 97 pixels wide (the font shrinks to fit a longer text).</extracomment>
-        <translation>Plus de jeux !</translation>
+        <translation>Plus de jeux&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -1319,30 +1467,30 @@ Passage au fichier de base de données...<byte value="xd"/>
         <source>User name cannot contain<byte value="xd"/>
 control characters!</source>
         <translation>Le nom d&apos;utilisateur ne peut pas<byte value="xd"/>
-contenir de caractères de contrôle !</translation>
+contenir de caractères de contrôle&#xa0;!</translation>
     </message>
     <message>
         <source>1st Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
         <translation>Le nom du 1er adversaire ne peut pas<byte value="xd"/>
-contenir de caractères de contrôle !</translation>
+contenir de caractères de contrôle&#xa0;!</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
         <translation>Le nom du 2e adversaire ne peut pas<byte value="xd"/>
-contenir de caractères de contrôle !</translation>
+contenir de caractères de contrôle&#xa0;!</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot<byte value="xd"/>
 contain control characters!</source>
         <translation>Le nom du 3e adversaire ne peut pas<byte value="xd"/>
-contenir de caractères de contrôle !</translation>
+contenir de caractères de contrôle&#xa0;!</translation>
     </message>
     <message>
         <source>%1 is not a valid user name!</source>
         <extracomment>%1 is the name as typed (its first 12 characters).</extracomment>
-        <translation>%1 n&apos;est pas un nom d&apos;utilisateur valide !</translation>
+        <translation>%1 n&apos;est pas un nom d&apos;utilisateur valide&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid User Name</source>
@@ -1350,48 +1498,48 @@ contenir de caractères de contrôle !</translation>
     </message>
     <message>
         <source>User name cannot be blank!</source>
-        <translation>Le nom d&apos;utilisateur ne peut pas être vide !</translation>
+        <translation>Le nom d&apos;utilisateur ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>1st Opponent name cannot be blank!</source>
-        <translation>Le nom du 1er adversaire ne peut pas être vide !</translation>
+        <translation>Le nom du 1er adversaire ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot be blank!</source>
-        <translation>Le nom du 2e adversaire ne peut pas être vide !</translation>
+        <translation>Le nom du 2e adversaire ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot be blank!</source>
-        <translation>Le nom du 3e adversaire ne peut pas être vide !</translation>
+        <translation>Le nom du 3e adversaire ne peut pas être vide&#xa0;!</translation>
     </message>
     <message>
         <source>User name cannot be more<byte value="xd"/>
 than 12 characters!</source>
         <translation>Le nom d&apos;utilisateur ne peut pas<byte value="xd"/>
-dépasser 12 caractères !</translation>
+dépasser 12 caractères&#xa0;!</translation>
     </message>
     <message>
         <source>1st Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
         <translation>Le nom du 1er adversaire ne peut pas<byte value="xd"/>
-dépasser 12 caractères !</translation>
+dépasser 12 caractères&#xa0;!</translation>
     </message>
     <message>
         <source>2nd Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
         <translation>Le nom du 2e adversaire ne peut pas<byte value="xd"/>
-dépasser 12 caractères !</translation>
+dépasser 12 caractères&#xa0;!</translation>
     </message>
     <message>
         <source>3rd Opponent name cannot be<byte value="xd"/>
 more than 12 characters!</source>
         <translation>Le nom du 3e adversaire ne peut pas<byte value="xd"/>
-dépasser 12 caractères !</translation>
+dépasser 12 caractères&#xa0;!</translation>
     </message>
     <message>
         <source>Skilllevel is invalid!</source>
         <extracomment>The opponents&apos; level (Easy, Medium, Hard or Expert) is not one the game knows.</extracomment>
-        <translation>Le niveau de jeu n&apos;est pas valide !</translation>
+        <translation>Le niveau de jeu n&apos;est pas valide&#xa0;!</translation>
     </message>
     <message>
         <source>Invalid SkillLevel</source>
@@ -1405,9 +1553,9 @@ Note: To add a NEW user select<byte value="xd"/>
 %3 from the user list.</source>
         <extracomment>%1 is the user&apos;s name, %2 the name typed over it, %3 the user list&apos;s entry for a new user (&quot;&lt;New User&gt;&quot;).</extracomment>
         <translation>Voulez-vous changer le nom d&apos;utilisateur<byte value="xd"/>
-%1 -&gt; %2 ?<byte value="xd"/>
+%1 -&gt; %2&#xa0;?<byte value="xd"/>
 <byte value="xd"/>
-Remarque : pour ajouter un NOUVEL utilisateur,<byte value="xd"/>
+Remarque&#xa0;: pour ajouter un NOUVEL utilisateur,<byte value="xd"/>
 choisissez %3 dans la liste des utilisateurs.</translation>
     </message>
     <message>
@@ -1417,8 +1565,8 @@ choisissez %3 dans la liste des utilisateurs.</translation>
     <message>
         <source>The new user cannot be added:<byte value="xd"/>
 the database gave no user id!</source>
-        <translation>Impossible d&apos;ajouter le nouvel utilisateur :<byte value="xd"/>
-la base de données n&apos;a fourni aucun identifiant !</translation>
+        <translation>Impossible d&apos;ajouter le nouvel utilisateur&#xa0;:<byte value="xd"/>
+la base de données n&apos;a fourni aucun identifiant&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -251,7 +251,7 @@ Passaggio al database predefinito...<byte value="xd"/>
     <message>
         <source>Animation Speed</source>
         <extracomment>The title of the window in which the player sets how fast the opponents&apos; cards travel to the table.</extracomment>
-        <translation>Velocità dell'animazione</translation>
+        <translation>Velocità dell&apos;animazione</translation>
     </message>
     <message>
         <source>Use the scollbar below to adjust the speed your opponents cards are played.</source>
@@ -312,7 +312,7 @@ Passaggio al database predefinito...<byte value="xd"/>
     <message>
         <source>Add BIL! Seven&apos;s Icon to Desktop</source>
         <extracomment>The title of the window that offers to put the game&apos;s icon (a shortcut that starts the game) on the desktop. &quot;BIL! Seven&apos;s&quot; is the program&apos;s name, shortened: keep it as it is.</extracomment>
-        <translation>Aggiungi l'icona di BIL! Seven's al desktop</translation>
+        <translation>Aggiungi l&apos;icona di BIL! Seven&apos;s al desktop</translation>
     </message>
     <message>
         <source>We were wondering?</source>
@@ -322,7 +322,7 @@ Passaggio al database predefinito...<byte value="xd"/>
     <message>
         <source>We couldn&apos;t find an icon for MOX</source>
         <extracomment>Two lines that read as one sentence: &quot;We couldn&apos;t find an icon for MOX / BIL! Sevens on your desktop.&quot; The program&apos;s name, MOX BIL! Sevens, is split between them: keep it as it is.</extracomment>
-        <translation>Non abbiamo trovato un'icona di MOX</translation>
+        <translation>Non abbiamo trovato un&apos;icona di MOX</translation>
     </message>
     <message>
         <source>BIL! Sevens on your desktop.</source>
@@ -412,7 +412,7 @@ Per una raccolta su disco o CD venduta a più del costo del supporto, chiedici p
     <message>
         <source>Play another game?</source>
         <extracomment>Answered by the buttons Yes, No and New User...</extracomment>
-        <translation>Vuoi giocare un'altra partita?</translation>
+        <translation>Vuoi giocare un&apos;altra partita?</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
@@ -487,7 +487,87 @@ Per una raccolta su disco o CD venduta a più del costo del supporto, chiedici p
     <message>
         <source>See &quot;File | Send Score&quot; for info.</source>
         <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
-        <translation>Per informazioni vedi "File | Invia punteggio".</translation>
+        <translation>Per informazioni vedi &quot;File | Invia punteggio&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>FHostTable</name>
+    <message>
+        <source>Host a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FJoinTable</name>
+    <message>
+        <source>Join a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the host&apos;s window shows it</source>
+        <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the address of the host&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table code is six digits.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -633,7 +713,7 @@ nella cartella di destinazione...<byte value="xd"/>
     <message>
         <source>please attach the file &quot;%1&quot; to verify score.</source>
         <extracomment>%1 is the game&apos;s database file, MoxBil.mdb, which the e-mail is to carry.</extracomment>
-        <translation>allega il file "%1" per la verifica del punteggio.</translation>
+        <translation>allega il file &quot;%1&quot; per la verifica del punteggio.</translation>
     </message>
     <message>
         <source>Copy %1 to... </source>
@@ -713,7 +793,7 @@ nella cartella di destinazione...<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Animation Speed...</source>
-        <translation>&amp;Velocità dell'animazione...</translation>
+        <translation>&amp;Velocità dell&apos;animazione...</translation>
     </message>
     <message>
         <source>Four-&amp;Colour Deck</source>
@@ -781,6 +861,14 @@ nella cartella di destinazione...<byte value="xd"/>
     <message>
         <source>Continue the game you left?</source>
         <translation>Vuoi continuare la partita interrotta?</translation>
+    </message>
+    <message>
+        <source>&amp;Host a Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join a Table...</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -869,7 +957,7 @@ la classifica Top Ten?</translation>
     </message>
     <message>
         <source>The user record could not be saved!</source>
-        <translation>Impossibile salvare i dati dell'utente!</translation>
+        <translation>Impossibile salvare i dati dell&apos;utente!</translation>
     </message>
     <message>
         <source>Update Database</source>
@@ -879,13 +967,13 @@ la classifica Top Ten?</translation>
         <source>You cannot delete yourself<byte value="xd"/>
 since you are the current user!</source>
         <translation>Non puoi eliminare te stesso<byte value="xd"/>
-perché sei l'utente attuale!</translation>
+perché sei l&apos;utente attuale!</translation>
     </message>
     <message>
         <source>Do you wish to delete<byte value="xd"/>
 %1 as a user?</source>
         <extracomment>%1 is the user&apos;s name.</extracomment>
-        <translation>Vuoi eliminare l'utente<byte value="xd"/>
+        <translation>Vuoi eliminare l&apos;utente<byte value="xd"/>
 %1?</translation>
     </message>
 </context>
@@ -995,12 +1083,12 @@ perché sei l'utente attuale!</translation>
     <message>
         <source>Get the full edition, &quot;%1&quot;, from %2!</source>
         <extracomment>%1 is the full edition&apos;s name, Vantrel; %2 the maker&apos;s name, Fennick Software.</extracomment>
-        <translation>Richiedi l'edizione completa, "%1", a %2!</translation>
+        <translation>Richiedi l&apos;edizione completa, &quot;%1&quot;, a %2!</translation>
     </message>
     <message>
         <source>It gives you everything in this game, and:</source>
         <extracomment>Followed by a numbered list of what the full edition adds.</extracomment>
-        <translation>Offre tutto ciò che c'è in questo gioco, e in più:</translation>
+        <translation>Offre tutto ciò che c&apos;è in questo gioco, e in più:</translation>
     </message>
     <message>
         <source>2) Four levels of play (different backgrnds)</source>
@@ -1010,7 +1098,7 @@ perché sei l'utente attuale!</translation>
     <message>
         <source>3) The ability to share the Player&apos;s List and</source>
         <extracomment>An item of the list of what the full edition adds, over two lines: &quot;3) The ability to share the Player&apos;s List and / Top Ten List on a network server.&quot;</extracomment>
-        <translation>3) La possibilità di condividere l'elenco giocatori e</translation>
+        <translation>3) La possibilità di condividere l&apos;elenco giocatori e</translation>
     </message>
     <message>
         <source>     Top Ten List on a network server.</source>
@@ -1021,6 +1109,33 @@ perché sei l'utente attuale!</translation>
         <source>Visit the web page</source>
         <extracomment>What a screen reader calls the globe button that opens the maker&apos;s web page.</extracomment>
         <translation>Visita la pagina web</translation>
+    </message>
+</context>
+<context>
+    <name>GuestTable</name>
+    <message>
+        <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the table&apos;s code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong codes: try again in %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host ended the connection: too many messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1039,7 +1154,7 @@ perché sei l'utente attuale!</translation>
     </message>
     <message>
         <source>The player with the &quot;Seven of Hearts&quot; starts the hand.  When it is your turn you can play any card which is adjacent (above or below) a card that is already played (or) you can play a &quot;Seven&quot; to open up another suit.  If you cannot play then you have to &quot;Pay the Pot&quot;.  The first player to play all of their cards wins the pot.  There are four hands within a game.</source>
-        <translation>Il giocatore con il "Sette di cuori" inizia la mano.  Al tuo turno puoi giocare una carta adiacente (sopra o sotto) a una carta già giocata, oppure un "Sette" per aprire un altro seme.  Se non puoi giocare, devi "pagare il piatto".  Il primo giocatore che gioca tutte le sue carte vince il piatto.  Una partita è composta da quattro mani.</translation>
+        <translation>Il giocatore con il &quot;Sette di cuori&quot; inizia la mano.  Al tuo turno puoi giocare una carta adiacente (sopra o sotto) a una carta già giocata, oppure un &quot;Sette&quot; per aprire un altro seme.  Se non puoi giocare, devi &quot;pagare il piatto&quot;.  Il primo giocatore che gioca tutte le sue carte vince il piatto.  Una partita è composta da quattro mani.</translation>
     </message>
     <message>
         <source>The Pot:</source>
@@ -1047,7 +1162,7 @@ perché sei l'utente attuale!</translation>
     </message>
     <message>
         <source>Each player starts with $200 and then &quot;Pays the Pot&quot; $5 at the beginning of each hand. (automatic)  If you cannot play a card when it is your turn then you have to &quot;Pay the Pot&quot; $5.  At the end of each hand, you  pay the pot an addtional $5 for each card you have left. (automatic)</source>
-        <translation>Ogni giocatore parte con $200 e all'inizio di ogni mano versa $5 nel piatto (in automatico).  Se al tuo turno non puoi giocare una carta, devi "pagare il piatto": $5.  Alla fine di ogni mano versi nel piatto altri $5 per ogni carta che ti resta (in automatico).</translation>
+        <translation>Ogni giocatore parte con $200 e all&apos;inizio di ogni mano versa $5 nel piatto (in automatico).  Se al tuo turno non puoi giocare una carta, devi &quot;pagare il piatto&quot;: $5.  Alla fine di ogni mano versi nel piatto altri $5 per ogni carta che ti resta (in automatico).</translation>
     </message>
     <message>
         <source>The Strategy:</source>
@@ -1063,7 +1178,7 @@ perché sei l'utente attuale!</translation>
     </message>
     <message>
         <source>The BEST card to play is one that leads to one of your other cards of the SAME suit.  You need your opponents to play the cards in between BEFORE you can play your 2nd card, so the sooner you get the 1st card out the better.</source>
-        <translation>La carta MIGLIORE da giocare è quella che apre la strada a un'altra tua carta dello STESSO seme.  Gli avversari devono giocare le carte intermedie PRIMA che tu possa giocare la 2ª carta, quindi prima giochi la 1ª carta, meglio è.</translation>
+        <translation>La carta MIGLIORE da giocare è quella che apre la strada a un&apos;altra tua carta dello STESSO seme.  Gli avversari devono giocare le carte intermedie PRIMA che tu possa giocare la 2ª carta, quindi prima giochi la 1ª carta, meglio è.</translation>
     </message>
     <message>
         <source>2.</source>
@@ -1104,6 +1219,13 @@ perché sei l'utente attuale!</translation>
         <source>Good luck!</source>
         <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
         <translation>Buona fortuna!</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>This window hosts a table: it cannot join another at the same time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1276,7 +1398,7 @@ or application database file...<byte value="xd"/>
         <translation>Impossibile trovare il file di database...<byte value="xd"/>
 %1!<byte value="xd"/>
 <byte value="xd"/>
-né il file di database dell'applicazione...<byte value="xd"/>
+né il file di database dell&apos;applicazione...<byte value="xd"/>
 %2.</translation>
     </message>
     <message>
@@ -1294,6 +1416,32 @@ Switching to database file...<byte value="xd"/>
 <byte value="xd"/>
 Passaggio al file di database...<byte value="xd"/>
 %2.</translation>
+    </message>
+</context>
+<context>
+    <name>TableClient</name>
+    <message>
+        <source>The table did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table sent a message this program cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableHost</name>
+    <message>
+        <source>The table cannot listen on port %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1408,7 +1556,7 @@ Note: To add a NEW user select<byte value="xd"/>
 %1 -&gt; %2?<byte value="xd"/>
 <byte value="xd"/>
 Nota: per aggiungere un NUOVO utente, seleziona<byte value="xd"/>
-%3 dall'elenco utenti.</translation>
+%3 dall&apos;elenco utenti.</translation>
     </message>
     <message>
         <source>User Name has changed...</source>

@@ -312,7 +312,7 @@ Switching to the default database...<byte value="xd"/>
     <message>
         <source>Add BIL! Seven&apos;s Icon to Desktop</source>
         <extracomment>The title of the window that offers to put the game&apos;s icon (a shortcut that starts the game) on the desktop. &quot;BIL! Seven&apos;s&quot; is the program&apos;s name, shortened: keep it as it is.</extracomment>
-        <translation>将 BIL! Seven's 图标添加到桌面</translation>
+        <translation>将 BIL! Seven&apos;s 图标添加到桌面</translation>
     </message>
     <message>
         <source>We were wondering?</source>
@@ -488,6 +488,86 @@ For a disk or CD collection sold for more than the cost of the media, please ask
         <source>See &quot;File | Send Score&quot; for info.</source>
         <extracomment>&quot;File | Send Score&quot; is the menu entry Send Score... of the main window&apos;s File menu: use the same words as those menus.</extracomment>
         <translation>详情请见“文件 | 发送成绩”。</translation>
+    </message>
+</context>
+<context>
+    <name>FHostTable</name>
+    <message>
+        <source>Host a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right seat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the computer</source>
+        <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FJoinTable</name>
+    <message>
+        <source>Join a Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>as the host&apos;s window shows it</source>
+        <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Table &amp;code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the address of the host&apos;s computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table code is six digits.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -782,6 +862,14 @@ To destination directory...<byte value="xd"/>
         <source>Continue the game you left?</source>
         <translation>要继续上次未完成的游戏吗？</translation>
     </message>
+    <message>
+        <source>&amp;Host a Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Join a Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>FTopTen</name>
@@ -1024,6 +1112,33 @@ since you are the current user!</source>
     </message>
 </context>
 <context>
+    <name>GuestTable</name>
+    <message>
+        <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>That is not the table&apos;s code.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many wrong codes: try again in %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host ended the connection: too many messages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The host closed the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HelpPanel</name>
     <message>
         <source>How to Play:</source>
@@ -1104,6 +1219,13 @@ since you are the current user!</source>
         <source>Good luck!</source>
         <extracomment>The last of three lines: &quot;Each month the top score / wins a MOX BIL! prize. / Good luck!&quot;</extracomment>
         <translation>祝您好运！</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkPlay</name>
+    <message>
+        <source>This window hosts a table: it cannot join another at the same time.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1294,6 +1416,32 @@ Switching to database file...<byte value="xd"/>
 <byte value="xd"/>
 正在切换到数据库文件...<byte value="xd"/>
 %2。</translation>
+    </message>
+</context>
+<context>
+    <name>TableClient</name>
+    <message>
+        <source>The table did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table sent a message this program cannot read: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the table was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table could not be reached: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TableHost</name>
+    <message>
+        <source>The table cannot listen on port %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
