@@ -494,80 +494,80 @@ Für eine Disketten- oder CD-Sammlung, die für mehr als die Kosten der Datentr�
     <name>FHostTable</name>
     <message>
         <source>Host a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch eröffnen</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Table code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tischcode:</translation>
     </message>
     <message>
         <source>Left seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz links:</translation>
     </message>
     <message>
         <source>Top seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz oben:</translation>
     </message>
     <message>
         <source>Right seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz rechts:</translation>
     </message>
     <message>
         <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gäste treten über „Datei | Tisch beitreten“ bei. Plätze, die niemand einnimmt, spielt der Computer.</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>the computer</source>
         <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Computer</translation>
     </message>
 </context>
 <context>
     <name>FJoinTable</name>
     <message>
         <source>Join a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch beitreten</translation>
     </message>
     <message>
         <source>as the host&apos;s window shows it</source>
         <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>wie im Fenster des Gastgebers angezeigt</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dresse:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port:</translation>
     </message>
     <message>
         <source>Table &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch&amp;code:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beitreten</translation>
     </message>
     <message>
         <source>Enter the address of the host&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die Adresse des Computers ein, an dem der Gastgeber spielt.</translation>
     </message>
     <message>
         <source>The table code is six digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tischcode hat sechs Ziffern.</translation>
     </message>
 </context>
 <context>
@@ -864,11 +864,11 @@ in das Zielverzeichnis...<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Host a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch &amp;eröffnen...</translation>
     </message>
     <message>
         <source>&amp;Join a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tisch be&amp;itreten...</translation>
     </message>
 </context>
 <context>
@@ -1115,27 +1115,27 @@ da Sie der aktuelle Benutzer sind!</translation>
     <name>GuestTable</name>
     <message>
         <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tisch verwendet Version %1 des Nachrichtenformats, dieses Programm Version %2.</translation>
     </message>
     <message>
         <source>That is not the table&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist nicht der Code dieses Tisches.</translation>
     </message>
     <message>
         <source>Too many wrong codes: try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu viele falsche Codes: Versuchen Sie es in %1 Sekunden erneut.</translation>
     </message>
     <message>
         <source>The table is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tisch ist voll besetzt.</translation>
     </message>
     <message>
         <source>The host ended the connection: too many messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastgeber hat die Verbindung beendet: zu viele Nachrichten.</translation>
     </message>
     <message>
         <source>The host closed the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Gastgeber hat den Tisch geschlossen.</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1225,7 @@ da Sie der aktuelle Benutzer sind!</translation>
     <name>NetworkPlay</name>
     <message>
         <source>This window hosts a table: it cannot join another at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster hat einen Tisch eröffnet: Es kann nicht gleichzeitig einem anderen beitreten.</translation>
     </message>
 </context>
 <context>
@@ -1422,26 +1422,26 @@ Wechsel zur Datenbankdatei...<byte value="xd"/>
     <name>TableClient</name>
     <message>
         <source>The table did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tisch hat nicht geantwortet.</translation>
     </message>
     <message>
         <source>The table sent a message this program cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tisch hat eine Nachricht gesendet, die dieses Programm nicht lesen kann: %1</translation>
     </message>
     <message>
         <source>The connection to the table was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindung zum Tisch ist abgebrochen.</translation>
     </message>
     <message>
         <source>The table could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tisch ist nicht erreichbar: %1</translation>
     </message>
 </context>
 <context>
     <name>TableHost</name>
     <message>
         <source>The table cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tisch kann auf Port %1 keine Verbindungen annehmen: %2</translation>
     </message>
 </context>
 <context>

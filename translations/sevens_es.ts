@@ -494,80 +494,80 @@ Si se trata de una colección en disco o CD que se vende por más de lo que cues
     <name>FHostTable</name>
     <message>
         <source>Host a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una mesa</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Puerto:</translation>
     </message>
     <message>
         <source>Table code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de la mesa:</translation>
     </message>
     <message>
         <source>Left seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiento de la izquierda:</translation>
     </message>
     <message>
         <source>Top seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiento de arriba:</translation>
     </message>
     <message>
         <source>Right seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiento de la derecha:</translation>
     </message>
     <message>
         <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los invitados se unen con &quot;Archivo | Unirse a una mesa&quot;. El ordenador juega en los asientos que nadie ocupe.</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Empezar</translation>
     </message>
     <message>
         <source>the computer</source>
         <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el ordenador</translation>
     </message>
 </context>
 <context>
     <name>FJoinTable</name>
     <message>
         <source>Join a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Unirse a una mesa</translation>
     </message>
     <message>
         <source>as the host&apos;s window shows it</source>
         <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>tal como la muestra la ventana del anfitrión</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dirección:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puerto:</translation>
     </message>
     <message>
         <source>Table &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de la &amp;mesa:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unirse</translation>
     </message>
     <message>
         <source>Enter the address of the host&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escribe la dirección del ordenador del anfitrión.</translation>
     </message>
     <message>
         <source>The table code is six digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>El código de la mesa tiene seis dígitos.</translation>
     </message>
 </context>
 <context>
@@ -864,11 +864,11 @@ En la carpeta de destino...<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Host a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir una mesa...</translation>
     </message>
     <message>
         <source>&amp;Join a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unirse a una mesa...</translation>
     </message>
 </context>
 <context>
@@ -1115,27 +1115,27 @@ al usuario %1?</translation>
     <name>GuestTable</name>
     <message>
         <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesa usa la versión %1 del formato de mensajes, y este programa, la versión %2.</translation>
     </message>
     <message>
         <source>That is not the table&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ese no es el código de la mesa.</translation>
     </message>
     <message>
         <source>Too many wrong codes: try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados códigos incorrectos: vuelve a intentarlo dentro de %1 segundos.</translation>
     </message>
     <message>
         <source>The table is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesa está completa.</translation>
     </message>
     <message>
         <source>The host ended the connection: too many messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>El anfitrión cerró la conexión: demasiados mensajes.</translation>
     </message>
     <message>
         <source>The host closed the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>El anfitrión cerró la mesa.</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1225,7 @@ al usuario %1?</translation>
     <name>NetworkPlay</name>
     <message>
         <source>This window hosts a table: it cannot join another at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta ventana tiene una mesa abierta: no puede unirse a otra al mismo tiempo.</translation>
     </message>
 </context>
 <context>
@@ -1422,26 +1422,26 @@ Se usará el archivo de base de datos...<byte value="xd"/>
     <name>TableClient</name>
     <message>
         <source>The table did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesa no respondió.</translation>
     </message>
     <message>
         <source>The table sent a message this program cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesa envió un mensaje que este programa no puede leer: %1</translation>
     </message>
     <message>
         <source>The connection to the table was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se perdió la conexión con la mesa.</translation>
     </message>
     <message>
         <source>The table could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con la mesa: %1</translation>
     </message>
 </context>
 <context>
     <name>TableHost</name>
     <message>
         <source>The table cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>La mesa no puede aceptar conexiones en el puerto %1: %2</translation>
     </message>
 </context>
 <context>

@@ -494,80 +494,80 @@ For a disk or CD collection sold for more than the cost of the media, please ask
     <name>FHostTable</name>
     <message>
         <source>Host a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを作成</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート:</translation>
     </message>
     <message>
         <source>Table code:</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルコード:</translation>
     </message>
     <message>
         <source>Left seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>左の席:</translation>
     </message>
     <message>
         <source>Top seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>上の席:</translation>
     </message>
     <message>
         <source>Right seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>右の席:</translation>
     </message>
     <message>
         <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲストは「ファイル｜テーブルに参加」から参加します。誰も座っていない席はコンピューターがプレイします。</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始(&amp;S)</translation>
     </message>
     <message>
         <source>the computer</source>
         <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コンピューター</translation>
     </message>
 </context>
 <context>
     <name>FJoinTable</name>
     <message>
         <source>Join a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルに参加</translation>
     </message>
     <message>
         <source>as the host&apos;s window shows it</source>
         <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ホストのウィンドウに表示されているアドレス</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス(&amp;A):</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>ポート(&amp;P):</translation>
     </message>
     <message>
         <source>Table &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルコード(&amp;T):</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>参加(&amp;J)</translation>
     </message>
     <message>
         <source>Enter the address of the host&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストのコンピューターのアドレスを入力してください。</translation>
     </message>
     <message>
         <source>The table code is six digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルコードは6桁の数字です。</translation>
     </message>
 </context>
 <context>
@@ -864,11 +864,11 @@ To destination directory...<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Host a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルを作成(&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Join a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルに参加(&amp;J)...</translation>
     </message>
 </context>
 <context>
@@ -1115,27 +1115,27 @@ since you are the current user!</source>
     <name>GuestTable</name>
     <message>
         <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルはメッセージ形式のバージョン %1 を使っていますが、このプログラムはバージョン %2 です。</translation>
     </message>
     <message>
         <source>That is not the table&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルコードが違います。</translation>
     </message>
     <message>
         <source>Too many wrong codes: try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>間違ったコードが多すぎます。%1 秒後にもう一度お試しください。</translation>
     </message>
     <message>
         <source>The table is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルは満席です。</translation>
     </message>
     <message>
         <source>The host ended the connection: too many messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>メッセージが多すぎるため、ホストが接続を切断しました。</translation>
     </message>
     <message>
         <source>The host closed the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>ホストがテーブルを閉じました。</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1225,7 @@ since you are the current user!</source>
     <name>NetworkPlay</name>
     <message>
         <source>This window hosts a table: it cannot join another at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウではテーブルをホストしているため、同時に別のテーブルに参加することはできません。</translation>
     </message>
 </context>
 <context>
@@ -1422,26 +1422,26 @@ Switching to database file...<byte value="xd"/>
     <name>TableClient</name>
     <message>
         <source>The table did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルから応答がありません。</translation>
     </message>
     <message>
         <source>The table sent a message this program cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルから、このプログラムでは読み取れないメッセージが届きました: %1</translation>
     </message>
     <message>
         <source>The connection to the table was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルとの接続が切れました。</translation>
     </message>
     <message>
         <source>The table could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルに接続できません: %1</translation>
     </message>
 </context>
 <context>
     <name>TableHost</name>
     <message>
         <source>The table cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルがポート %1 で接続を受け付けられません: %2</translation>
     </message>
 </context>
 <context>

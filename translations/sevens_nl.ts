@@ -494,80 +494,80 @@ Voor een verzameling op diskette of cd die wordt verkocht voor meer dan de koste
     <name>FHostTable</name>
     <message>
         <source>Host a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel openen</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Poort:</translation>
     </message>
     <message>
         <source>Table code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafelcode:</translation>
     </message>
     <message>
         <source>Left seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats links:</translation>
     </message>
     <message>
         <source>Top seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats boven:</translation>
     </message>
     <message>
         <source>Right seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>Plaats rechts:</translation>
     </message>
     <message>
         <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gasten doen mee via &quot;Bestand | Deelnemen aan een tafel&quot;. Plaatsen die niemand inneemt, worden door de computer gespeeld.</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Starten</translation>
     </message>
     <message>
         <source>the computer</source>
         <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>de computer</translation>
     </message>
 </context>
 <context>
     <name>FJoinTable</name>
     <message>
         <source>Join a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Deelnemen aan een tafel</translation>
     </message>
     <message>
         <source>as the host&apos;s window shows it</source>
         <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>zoals het venster van de gastheer het toont</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad&amp;res:</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Poort:</translation>
     </message>
     <message>
         <source>Table &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel&amp;code:</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deelnemen</translation>
     </message>
     <message>
         <source>Enter the address of the host&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vul het adres in van de computer van de gastheer.</translation>
     </message>
     <message>
         <source>The table code is six digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafelcode bestaat uit zes cijfers.</translation>
     </message>
 </context>
 <context>
@@ -864,11 +864,11 @@ Naar doelmap...<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Host a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tafel &amp;openen...</translation>
     </message>
     <message>
         <source>&amp;Join a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deelnemen aan een tafel...</translation>
     </message>
 </context>
 <context>
@@ -1115,27 +1115,27 @@ want je bent de huidige gebruiker!</translation>
     <name>GuestTable</name>
     <message>
         <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafel gebruikt versie %1 van het berichtformaat, dit programma versie %2.</translation>
     </message>
     <message>
         <source>That is not the table&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat is niet de code van deze tafel.</translation>
     </message>
     <message>
         <source>Too many wrong codes: try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te veel verkeerde codes: probeer het over %1 seconden opnieuw.</translation>
     </message>
     <message>
         <source>The table is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafel is vol.</translation>
     </message>
     <message>
         <source>The host ended the connection: too many messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gastheer heeft de verbinding verbroken: te veel berichten.</translation>
     </message>
     <message>
         <source>The host closed the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gastheer heeft de tafel gesloten.</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1225,7 @@ want je bent de huidige gebruiker!</translation>
     <name>NetworkPlay</name>
     <message>
         <source>This window hosts a table: it cannot join another at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit venster heeft een tafel geopend: het kan niet tegelijk aan een andere tafel deelnemen.</translation>
     </message>
 </context>
 <context>
@@ -1422,26 +1422,26 @@ Overschakelen naar databasebestand...<byte value="xd"/>
     <name>TableClient</name>
     <message>
         <source>The table did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafel gaf geen antwoord.</translation>
     </message>
     <message>
         <source>The table sent a message this program cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafel stuurde een bericht dat dit programma niet kan lezen: %1</translation>
     </message>
     <message>
         <source>The connection to the table was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De verbinding met de tafel is verbroken.</translation>
     </message>
     <message>
         <source>The table could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafel is niet bereikbaar: %1</translation>
     </message>
 </context>
 <context>
     <name>TableHost</name>
     <message>
         <source>The table cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De tafel kan geen verbindingen aannemen op poort %1: %2</translation>
     </message>
 </context>
 <context>

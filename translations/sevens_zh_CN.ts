@@ -494,80 +494,80 @@ For a disk or CD collection sold for more than the cost of the media, please ask
     <name>FHostTable</name>
     <message>
         <source>Host a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>创建牌桌</translation>
     </message>
     <message>
         <source>Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>地址：</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口：</translation>
     </message>
     <message>
         <source>Table code:</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌代码：</translation>
     </message>
     <message>
         <source>Left seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>左侧座位：</translation>
     </message>
     <message>
         <source>Top seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>上方座位：</translation>
     </message>
     <message>
         <source>Right seat:</source>
-        <translation type="unfinished"></translation>
+        <translation>右侧座位：</translation>
     </message>
     <message>
         <source>Guests join with File, Join a Table. Seats nobody takes are played by the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>其他玩家可通过“文件 | 加入牌桌”入座。无人就座的座位由电脑代打。</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>开始(&amp;S)</translation>
     </message>
     <message>
         <source>the computer</source>
         <extracomment>A seat of the hosted table that no guest has taken.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>电脑</translation>
     </message>
 </context>
 <context>
     <name>FJoinTable</name>
     <message>
         <source>Join a Table</source>
-        <translation type="unfinished"></translation>
+        <translation>加入牌桌</translation>
     </message>
     <message>
         <source>as the host&apos;s window shows it</source>
         <extracomment>Shown in the empty address box: what the host&apos;s window shows goes here.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>主机窗口中显示的地址</translation>
     </message>
     <message>
         <source>&amp;Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>地址(&amp;A)：</translation>
     </message>
     <message>
         <source>&amp;Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>端口(&amp;P)：</translation>
     </message>
     <message>
         <source>Table &amp;code:</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌代码(&amp;T)：</translation>
     </message>
     <message>
         <source>&amp;Join</source>
-        <translation type="unfinished"></translation>
+        <translation>加入(&amp;J)</translation>
     </message>
     <message>
         <source>Enter the address of the host&apos;s computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入主机电脑的地址。</translation>
     </message>
     <message>
         <source>The table code is six digits.</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌代码为六位数字。</translation>
     </message>
 </context>
 <context>
@@ -864,11 +864,11 @@ To destination directory...<byte value="xd"/>
     </message>
     <message>
         <source>&amp;Host a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>创建牌桌(&amp;H)...</translation>
     </message>
     <message>
         <source>&amp;Join a Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>加入牌桌(&amp;J)...</translation>
     </message>
 </context>
 <context>
@@ -1115,27 +1115,27 @@ since you are the current user!</source>
     <name>GuestTable</name>
     <message>
         <source>The table plays by version %1 of the table&apos;s messages, and this program by version %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌使用的消息格式为版本 %1，而本程序为版本 %2。</translation>
     </message>
     <message>
         <source>That is not the table&apos;s code.</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌代码不正确。</translation>
     </message>
     <message>
         <source>Too many wrong codes: try again in %1 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>输错代码次数过多：请在 %1 秒后重试。</translation>
     </message>
     <message>
         <source>The table is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌已满。</translation>
     </message>
     <message>
         <source>The host ended the connection: too many messages.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机断开了连接：消息过多。</translation>
     </message>
     <message>
         <source>The host closed the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>主机关闭了牌桌。</translation>
     </message>
 </context>
 <context>
@@ -1225,7 +1225,7 @@ since you are the current user!</source>
     <name>NetworkPlay</name>
     <message>
         <source>This window hosts a table: it cannot join another at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>此窗口已创建牌桌：无法同时加入其他牌桌。</translation>
     </message>
 </context>
 <context>
@@ -1422,26 +1422,26 @@ Switching to database file...<byte value="xd"/>
     <name>TableClient</name>
     <message>
         <source>The table did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌没有响应。</translation>
     </message>
     <message>
         <source>The table sent a message this program cannot read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌发来了本程序无法读取的消息：%1</translation>
     </message>
     <message>
         <source>The connection to the table was lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>与牌桌的连接已断开。</translation>
     </message>
     <message>
         <source>The table could not be reached: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法连接到牌桌：%1</translation>
     </message>
 </context>
 <context>
     <name>TableHost</name>
     <message>
         <source>The table cannot listen on port %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌无法在端口 %1 上接受连接：%2</translation>
     </message>
 </context>
 <context>
