@@ -32,37 +32,17 @@ void SevensGame::EndOfGame()
     g.gbGameCoached = m.mbCoached;
     Await([&] { answer = mTable.ShowGameOver(m.miMoney); });
     // Each database step stops the flow when it failed; recovery asks for the player again.
-    const auto failed = [&] {
-        if (g.gbDBError) {
-            mTable.RecoverDatabase();
-        }
-        return g.gbDBError;
-    };
     if (g.gbDBError) {
         mTable.RecoverDatabase();
         return;
     }
     // A coached game counts in the user's totals but stays out of the top ten.
     if (g.gbUserWonGame && !m.mbCoached) {
-        // Only a database that could not be opened stops the flow for recovery. A list that
-        // could not be read is not written back with the new score alone, and one that could
-        // not be stored is not shown marked at the new score's row; the routine has told the
-        // user, and the game goes on with the answer.
-        const bool loaded = mTable.TopTenLoad();
-        if (failed()) {
+        bool databaseFailed = false;
+        Await([&] { databaseFailed = !EnterTopTen(g, mTable); });
+        if (databaseFailed) {
+            mTable.RecoverDatabase();
             return;
-        }
-        if (loaded && mTable.CheckTopTen()) {
-            const bool saved = mTable.TopTenSave();
-            if (failed()) {
-                return;
-            }
-            if (saved) {
-                Await([&] { mTable.ShowTopTen(); });
-                if (failed()) {
-                    return;
-                }
-            }
         }
     }
 
@@ -113,4 +93,25 @@ void SevensGame::ChangeUser(bool bNewStart)
         }
         StartFreshGame();
     });
+}
+
+bool EnterTopTen(const MGlobal& g, TableView& table)
+{
+    // Only a database that could not be opened stops the flow. A list that could not be read is
+    // not written back with the new score alone, and one that could not be stored is not shown
+    // marked at the new score's row; the routine has told the user, and the game goes on.
+    const bool loaded = table.TopTenLoad();
+    if (g.gbDBError) {
+        return false;
+    }
+    if (loaded && table.CheckTopTen()) {
+        const bool saved = table.TopTenSave();
+        if (g.gbDBError) {
+            return false;
+        }
+        if (saved) {
+            table.ShowTopTen();
+        }
+    }
+    return !g.gbDBError;
 }

@@ -5,6 +5,7 @@
 // choose exactly as they would have, had the game never been closed.
 
 #include "engine/CardTypes.h"
+#include "engine/HandRecord.h"
 #include "engine/Seat.h"
 
 #include <cstdint>
@@ -15,6 +16,9 @@ public:
 
     // The seat that answers at a place of the table, 0..3.
     virtual Seat& At(SeatIndex seat) = 0;
+    // Each place's level as the table shows it, the computer seats playing at `computerLevel`: a
+    // person's level is not known, so the user's seat, and any seat a person took, is unknown.
+    virtual SeatLevels Levels(std::int16_t computerLevel) const { return TableLevels(computerLevel); }
 
     // The computer seats' shared generator, as a kept game stores it.
     virtual std::int32_t OpponentsSeed() const = 0;

@@ -109,6 +109,8 @@ public:
     const GameState& State() const { return m; }
     // The level the three computer seats play at, which the table shows.
     std::int16_t ComputerLevel() const { return g.giSkillLevel; }
+    // Each seat's level as the table shows it now: the computer seats' level, a person's unknown.
+    SeatLevels TableLevelsNow() const { return mSeats.Levels(g.giSkillLevel); }
     std::uint64_t DealGeneration() const { return mDealGeneration; }
     // The shared state the game reads and writes: the names at the table, the money history.
     const MGlobal& Globals() const { return g; }
@@ -222,3 +224,7 @@ private:
     SeatIndex mAwaitedSeat = kNoSeat;
     std::uint64_t mExpertSeed = 0;
 };
+
+// The won game's score offered to the top ten: loaded, entered when it places, saved and shown.
+// False when the database could not be opened on the way (the user has been told).
+bool EnterTopTen(const MGlobal& g, TableView& table);

@@ -98,8 +98,8 @@ SeatTurn SevensGame::TurnOf(SeatIndex seat) const
         turn.candidates.nLowCount = 1;
     }
     turn.cardsLeft = m.miCardsLeft;
-    // The levels the table shows beside the seats: the computer seats' level, the user's unknown.
-    turn.record = m.RecordFor(seat, TableLevels(g.giSkillLevel));
+    // The levels the table shows beside the seats: the computer seats' level, a person's unknown.
+    turn.record = m.RecordFor(seat, TableLevelsNow());
     return turn;
 }
 

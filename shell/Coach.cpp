@@ -118,7 +118,7 @@ void Coach::Ask(bool toPlay)
     mPending = true;
     // The worker gets its own copies: the game goes on changing while it thinks.
     mWatcher.setFuture(QtConcurrent::run([held = s.miHeld[kUserSeat], candidates, turns = s.mvTurns,
-                                          levels = TableLevels(mGame.ComputerLevel()), cancel = mCancel] {
+                                          levels = mGame.TableLevelsNow(), cancel = mCancel] {
         const HandRecord record{turns.data(), turns.size(), kUserSeat, levels};
         return AdviseCard(held, candidates, record, kAdviceDeals, cancel.get());
     }));

@@ -320,8 +320,15 @@ void GuestTable::ShowGameOver(const net::GameOver& over)
     for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
         money[static_cast<std::size_t>(Local(seat))] = static_cast<std::int16_t>(mView.money[static_cast<std::size_t>(seat)]);
     }
-    // The guest's own record and top ten are kept here, on the guest's computer.
+    // The guest's own record and top ten are kept here, on the guest's computer; the coach does
+    // not sit at another's table.
+    g.gbGameCoached = false;
     const std::string answer = mTable.ShowGameOver(money);
+    if (g.gbDBError || (g.gbUserWonGame && !EnterTopTen(g, mTable))) {
+        // Recovery asks for the player again; the guest stays at the table.
+        mTable.RecoverDatabase();
+        return;
+    }
     if (answer == "NO") {
         mWindow.Send(net::Bye{});
         mWindow.LeaveTable(GuestWindow::Leave::Quit, {});
@@ -329,7 +336,10 @@ void GuestTable::ShowGameOver(const net::GameOver& over)
         mWindow.Send(net::Bye{});
         mWindow.LeaveTable(GuestWindow::Leave::ChangeUser, {});
     }
-    // Yes: the guest stays for the host's next game.
+    // Yes: the guest stays for the host's next game, on the table of a winner if it won.
+    if (answer == "YES" && g.gbUserWonGame) {
+        mTable.SetTablePicture();
+    }
 }
 
 void GuestTable::ShowEnded(const net::Ended& ended)

@@ -30,6 +30,17 @@ void HostedSeats::SetOpponentsSeed(std::int32_t seed) { SetRandomSeed(seed); }
 
 void HostedSeats::SetExpertSeed(std::uint64_t seed) { ::SetExpertSeed(seed); }
 
+SeatLevels HostedSeats::Levels(std::int16_t computerLevel) const
+{
+    SeatLevels levels = TableLevels(computerLevel);
+    for (SeatIndex seat = kLeftSeat; seat <= kRightSeat; ++seat) {
+        if (GuestName(seat)) {
+            levels[static_cast<std::size_t>(seat)] = kUnknownLevel;
+        }
+    }
+    return levels;
+}
+
 std::optional<std::string> HostedSeats::GuestName(SeatIndex seat) const
 {
     return IsOtherSeat(seat) ? mNames[Place(seat)] : std::nullopt;

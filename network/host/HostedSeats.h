@@ -26,6 +26,7 @@ public:
     std::int32_t OpponentsSeed() const override;
     void SetOpponentsSeed(std::int32_t seed) override;
     void SetExpertSeed(std::uint64_t seed) override;
+    SeatLevels Levels(std::int16_t computerLevel) const override;
 
     // The name a guest gave, for the seat's label; nothing at a computer seat or the user's.
     std::optional<std::string> GuestName(SeatIndex seat) const;

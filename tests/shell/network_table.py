@@ -50,15 +50,19 @@ def on_table(process):
     return sorted(c.name for c in cards(table, "On the table")) if table else []
 
 
-def lay_a_card(process):
-    """Lays the first card the rule allows, or pays the pot; the cards down before, or None when
-    it is not this window's turn."""
+def take_turn(process, name):
+    """At this window's turn (its own seat says "To play"): lays the first card the rule allows and
+    returns the cards down before it, or pays the pot and returns None. None when it is not its turn."""
+    win = bus_reader.window(MAIN, process.pid)
     table = card_table(process.pid)
-    if table is None:
+    if win is None or table is None:
+        return None
+    if not any(acc.name == name and acc.description == "To play" for acc in descendants(win)):
         return None
     hand = cards(table, "In your hand")
     allowed = [i for i, c in enumerate(hand) if "sensitive" in states(c)]
     if not allowed:
+        keys(MAIN, "p", pid=process.pid)
         return None
     before = on_table(process)
     keys(MAIN, *(["Left"] * len(hand)), *(["Right"] * allowed[0]), "Return", pid=process.pid)
@@ -87,8 +91,8 @@ laid = {"host": 0, "guest": 0}
 for _ in range(200):
     if min(laid.values()) >= 2:
         break
-    for name, here, there in (("host", host, guest), ("guest", guest, host)):
-        before = lay_a_card(here)
+    for name, player, here, there in (("host", "Ann", host, guest), ("guest", "Bo", guest, host)):
+        before = take_turn(here, player)
         if before is None:
             continue
         if poll(lambda: len(on_table(here)) > len(before), 10):

@@ -180,9 +180,16 @@ TEST_F(GuestTableTest, theHandsAndTheGameEndOnTheGuestsOwnTerms)
     guest.Receive(HandOver{3, 30, four});
     EXPECT_FALSE(table.Has("HandOver"));
     table.gameOverAnswer = "YES";
+    // The dialog decides that the guest won: its top ten is offered the score, here.
+    table.onGameOver = [&] { g.gbUserWonGame = true; };
+    table.topTenEnters = true;
     guest.Receive(GameOver{four});
     EXPECT_EQ(table.gameOverMoney, (std::array<std::int16_t, 4>{220, 320, 140, 120}));
+    for (const char* step : {"TopTenLoad", "CheckTopTen", "TopTenSave", "ShowTopTen", "SetTablePicture"}) {
+        EXPECT_TRUE(table.Has(step)) << step;
+    }
     EXPECT_TRUE(window.left.empty()) << "Yes stays for the host's next game";
+    table.onGameOver = [&] { g.gbUserWonGame = false; };
 
     table.gameOverAnswer = "NO";
     guest.Receive(GameOver{four});

@@ -119,4 +119,15 @@ TEST(HostedSeats, AGuestComesBackToItsSeatDuringTheGameOnly)
     EXPECT_EQ(seats.GuestName(kUserSeat), std::nullopt);
 }
 
+TEST(HostedSeats, APersonsLevelIsNotKnownToTheLookingAheadSeats)
+{
+    const std::int16_t level = 3;
+    HostedSeats seats(level);
+    EXPECT_EQ(seats.Levels(level), TableLevels(level));
+    seats.SeatGuest(kTopSeat, "Bo");
+    EXPECT_EQ(seats.Levels(level), (SeatLevels{3, kUnknownLevel, 3, kUnknownLevel}));
+    seats.Unseat(kTopSeat);
+    EXPECT_EQ(seats.Levels(level), TableLevels(level));
+}
+
 } // namespace
