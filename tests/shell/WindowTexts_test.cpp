@@ -7,6 +7,8 @@
 #include "dialogs/FGameOver.h"
 #include "dialogs/FHandOver.h"
 #include "dialogs/FHighScore.h"
+#include "dialogs/FHostTable.h"
+#include "dialogs/FJoinTable.h"
 #include "dialogs/FInformation.h"
 #include "dialogs/FMessage.h"
 #include "dialogs/FSendScore.h"
@@ -75,7 +77,8 @@ QString Clipped(const QWidget& widget)
     };
     // A kind of label of our own draws its text itself, to its own size.
     if (const auto* label = qobject_cast<const QLabel*>(&widget); label && typeid(*label) == typeid(QLabel)) {
-        QString text = Visible(label->text());
+        // A label that names a control shows its access key underlined, not as "&".
+        QString text = Visible(label->buddy() ? Drawn(label->text()) : label->text());
         if (text.isEmpty())
             return {};
         if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
@@ -210,6 +213,15 @@ private slots:
             {"FGameOver", [&] { return std::make_unique<FGameOver>(g, money, CuePlayer{}, messenger); }},
             {"FHandOver", [&] { return std::make_unique<FHandOver>(g, CuePlayer{}); }},
             {"FHighScore", [&] { return std::make_unique<FHighScore>(CuePlayer{}); }},
+            {"FHostTable", [&] {
+                 auto host = std::make_unique<FHostTable>(QStringList{"192.168.1.20", "fd00::1:2:3:4", "127.0.0.1"},
+                                                          47777, "482913");
+                 host->ShowSeats({"Christopher", QString(), QString()});
+                 return host;
+             }},
+            {"FJoinTable", [&] {
+                 return std::make_unique<FJoinTable>(TableAddress{"192.168.1.20", 47777, "482913"});
+             }},
             {"FWantMore", [&] { return std::make_unique<FWantMore>(g, CuePlayer{}); }},
             {"FAbout", [&] { return std::make_unique<FAbout>(); }},
             {"FContact", [&] { return std::make_unique<FContact>(); }},
