@@ -575,7 +575,12 @@ void FSevens::CreateNetworkPlay()
     window.enterTable = [this] { EnableOwnGame(false); };
     window.ownGameAgain = [this] {
         EnableOwnGame(true);
-        mGame->NewGame();
+        // The game left for the table waits, kept as it was; otherwise a fresh one.
+        if (const auto kept = KeptGameToContinue()) {
+            mGame->ContinueGame(*kept);
+        } else {
+            mGame->NewGame();
+        }
     };
     window.quit = [this] { close(); };
     window.changeUser = [this] {

@@ -2,7 +2,7 @@
 // The main window's part in network play: opening its table to guests, or sitting at another
 // player's table as a guest. While hosting, the window's own game runs on as ever, with guests in
 // some of its seats; while a guest, the window shows the host's game from its own seat and its own
-// game waits, dealt afresh when the guest leaves.
+// game waits, kept as it was, to be continued (or dealt afresh) when the guest leaves.
 
 #include "dialogs/FJoinTable.h"
 #include "engine/MGlobal.h"

@@ -113,6 +113,15 @@ def box_saying(process, text):
 told = poll(lambda: box_saying(guest, "The host closed the table."), 15)
 check(told is not None, "the guest is told that the host closed the table")
 picture("host-closed.png")
+# The game the guest left for the table waits for it, kept as it was.
+keys(PLAYER, "Return", pid=guest.pid)
+asked = poll(lambda: box_saying(guest, "Continue the game you left?"), 15)
+check(asked is not None, "the guest is offered the game it left for the table")
+if asked:
+    keys(PLAYER, "Return", pid=guest.pid)
+    check(poll(lambda: "Player 1" in names_on(guest) and "Ann" not in names_on(guest), 15),
+          "the guest's own opponents sit at its table again")
+    check(poll(lambda: len(cards(card_table(guest.pid), "In your hand")) > 0, 15), "the guest's own hand is back")
 end(guest)
 for folder in (host_folder, guest_folder):
     with open(os.path.join(folder, "stderr")) as errors:
