@@ -2,14 +2,16 @@
 
 #include "engine/CardListOps.h"
 #include "engine/PlayRule.h"
+#include "headless/QuietTable.h"
 #include "opponents/ExpertChoice.h"
 #include "opponents/OpponentChoice.h"
 #include "opponents/RandomNumber.h"
 
 #include <algorithm>
 
-// Draws nothing, waits for nothing, and answers every dialog at once.
-class HeadlessGame::Table final : public TableView {
+// The quiet table, telling the observer what happens and answering Yes to another game until
+// the games wanted are played.
+class HeadlessGame::Table final : public QuietTable {
 public:
     Table(MGlobal& globals, TableObserver* observer) : g(globals), mObserver(observer) {}
 
@@ -18,31 +20,13 @@ public:
     long hands = 0;
     long games = 0;
     long gamesWanted = 0;
-    bool closed = false;
 
-    void ClearTable() override {}
-    void SetPersistentDrawing(bool) override {}
-    void DrawCardsPlayed(const CardList&) override {}
-    void DrawUserHand(const CardList&, int, int, int) override {}
-    int OuterWidthTwips() const override { return 9630; }
-    void SetTablePicture() override {}
-    void SetCaption(const UiText&) override {}
-    void SetTurnMarker(SeatIndex, bool) override {}
     void ShowLastPlay(SeatIndex seat, CardIndex card) override
     {
         if (mObserver) {
             mObserver->OnPlay(*mGame, seat, card);
         }
     }
-    void ShowPaidPot(SeatIndex) override {}
-    void ResetSeatPanel(SeatIndex) override {}
-    void SetCardsLeft(SeatIndex, int) override {}
-    void SetMoney(SeatIndex, int) override {}
-    void SetPot(int) override {}
-    void AnimatePlay(SeatIndex, CardIndex) override {}
-    void PlaySoundCue(std::string_view) override {}
-    void Pause() override {}
-    void ShowMessage(const std::string&) override {}
     void ShowHandOver() override { HandSettled(); }
     std::string ShowGameOver(const std::array<std::int16_t, 4>& money) override
     {
@@ -54,14 +38,6 @@ public:
         g.gbUserWonGame = std::all_of(money.begin(), money.end(), [&](auto m) { return m <= money[kUserSeat]; });
         return games < gamesWanted ? "YES" : "NO";
     }
-    std::string ShowUserName(const std::string&) override { return "O"; }
-    bool TopTenLoad() override { return true; }
-    bool CheckTopTen() override { return false; }
-    bool TopTenSave() override { return true; }
-    void ShowTopTen() override {}
-    void RecoverDatabase() override {}
-    void SaveSettings() override {}
-    void CloseMainWindow() override { closed = true; }
 
 private:
     // A hand won by a computer seat that left someone broke shows the hand-over and then the

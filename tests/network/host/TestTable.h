@@ -5,6 +5,7 @@
 
 #include "engine/MGlobal.h"
 #include "engine/SevensGame.h"
+#include "headless/QuietTable.h"
 #include "network/host/HostBroadcast.h"
 #include "network/host/HostedSeats.h"
 #include "network/host/TableHost.h"
@@ -23,7 +24,7 @@
 // Runs the event loop until `done` holds; false when `limit` passed first.
 bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(10));
 
-class FakeWindow final : public TableView {
+class FakeWindow final : public QuietTable {
 public:
     // With no broadcast, nothing is expected of guests.
     void Attach(SevensGame* game, HostBroadcast* broadcast)
@@ -41,40 +42,16 @@ public:
     std::vector<TurnRecord> log;
     int hands = 0;
     int games = 0;
-    bool closed = false;
 
-    void ClearTable() override {}
-    void SetPersistentDrawing(bool) override {}
-    void DrawCardsPlayed(const CardList&) override {}
-    void DrawUserHand(const CardList&, int, int, int) override {}
-    int OuterWidthTwips() const override { return 9630; }
-    void SetTablePicture() override {}
-    void SetCaption(const UiText&) override {}
     void SetTurnMarker(SeatIndex seat, bool theirTurn) override;
     void ShowLastPlay(SeatIndex seat, CardIndex card) override { Moved(seat, card); }
     void ShowPaidPot(SeatIndex seat) override { Moved(seat, kPaidPot); }
-    void ResetSeatPanel(SeatIndex) override {}
-    void SetCardsLeft(SeatIndex, int) override {}
-    void SetMoney(SeatIndex, int) override {}
-    void SetPot(int) override {}
-    void AnimatePlay(SeatIndex, CardIndex) override {}
-    void PlaySoundCue(std::string_view) override {}
-    void Pause() override {}
-    void ShowMessage(const std::string&) override {}
     void ShowHandOver() override { ++hands; }
     std::string ShowGameOver(const std::array<std::int16_t, 4>&) override
     {
         ++games;
         return "NO";
     }
-    std::string ShowUserName(const std::string&) override { return "O"; }
-    bool TopTenLoad() override { return true; }
-    bool CheckTopTen() override { return false; }
-    bool TopTenSave() override { return true; }
-    void ShowTopTen() override {}
-    void RecoverDatabase() override {}
-    void SaveSettings() override {}
-    void CloseMainWindow() override { closed = true; }
 
 private:
     void Moved(SeatIndex seat, CardIndex card);
