@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <chrono>
+
 NetworkPlay::NetworkPlay(MGlobal& globals, SevensGame& game, HostedSeats& seats, HostBroadcast& broadcast,
                          TableView& table, Window window, QWidget* parent)
     : QObject(parent), g(globals), mGame(game), mSeats(seats), mBroadcast(broadcast), mTable(table),
@@ -113,10 +115,35 @@ void NetworkPlay::Join(const TableAddress& address)
     mLastAddress = address;
     mLeaving = false;
     mEntered = false;
+    mRejoins = 0;
     mGuest = std::make_unique<GuestTable>(g, mTable, static_cast<GuestWindow&>(*this));
+    Connect();
+}
+
+void NetworkPlay::Connect()
+{
     mClient = std::make_unique<TableClient>([this](net::HostMessage message) { mGuest->Receive(std::move(message)); },
-                                            [this](const UiText& why) { LeaveTable(Leave::Told, why); });
-    mClient->Join(address.host, address.port, address.tableCode, g.gUser.name);
+                                            [this](const UiText& why) { ConnectionLost(why); });
+    mClient->Join(mLastAddress.host, mLastAddress.port, mLastAddress.tableCode, g.gUser.name);
+}
+
+void NetworkPlay::ConnectionLost(const UiText& why)
+{
+    // The host keeps a seat for a guest who comes back during the game: a blip of the network, or
+    // a moment this computer was too busy to answer, costs a turn or two, not the table.
+    constexpr int kRejoins = 3;
+    constexpr std::chrono::milliseconds kRejoinPause{500};
+    if (mEntered && !mLeaving && mRejoins < kRejoins) {
+        ++mRejoins;
+        // Made anew once the broken connection's report is over: it is still on the stack.
+        QTimer::singleShot(kRejoinPause, this, [this] {
+            if (mGuest && !mLeaving) {
+                Connect();
+            }
+        });
+        return;
+    }
+    LeaveTable(Leave::Told, why);
 }
 
 void NetworkPlay::Send(const net::GuestMessage& message)
@@ -128,6 +155,8 @@ void NetworkPlay::Send(const net::GuestMessage& message)
 
 void NetworkPlay::ShowSeatNames()
 {
+    // The host has seated the guest (again).
+    mRejoins = 0;
     if (!mEntered) {
         // Seated: the window's own game gives way to the host's.
         mEntered = true;

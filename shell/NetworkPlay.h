@@ -67,6 +67,10 @@ private:
     void LeaveTable(Leave how, const UiText& why) override;
 
     void HostSeatsChanged();
+    // The connection to the host broke without the host saying why: a seated guest asks for its
+    // seat again, a few times, before it is told.
+    void ConnectionLost(const UiText& why);
+    void Connect();
     // Ends the guest's part: the connection and the guest's table go, the names come back.
     void EndGuest();
 
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<GuestTable> mGuest;
     std::unique_ptr<TableClient> mClient;
     bool mEntered = false;
+    int mRejoins = 0;
     bool mLeaving = false;
     TableAddress mLastAddress{QString(), kDefaultPort, std::string()};
     std::string mHostName;

@@ -22,6 +22,7 @@ TableClient::TableClient(Reader reader, Lost lost, QObject* parent)
     connect(&mSocket, &QWebSocket::connected, this, [this] {
         mLastHeard = std::chrono::steady_clock::now();
         mSocket.sendTextMessage(QString::fromStdString(mHello));
+        mLastTick = mLastHeard;
         mKeepAlive.start(kPingEvery);
     });
     connect(&mSocket, &QWebSocket::textMessageReceived, this, &TableClient::OnFrame);
@@ -113,7 +114,14 @@ void TableClient::OnClosed()
 
 void TableClient::Tick()
 {
-    if (std::chrono::steady_clock::now() - mLastHeard > kSilenceLimit) {
+    const auto now = std::chrono::steady_clock::now();
+    // This program was held up (a loaded machine, a long wait): the host's answers may be waiting
+    // unread, so the silence starts again from now.
+    if (now - mLastTick > 3 * kPingEvery) {
+        mLastHeard = now;
+    }
+    mLastTick = now;
+    if (now - mLastHeard > kSilenceLimit) {
         ReportLost(UiText("TableClient", QT_TRANSLATE_NOOP("TableClient", "The connection to the table was lost.")));
         return;
     }

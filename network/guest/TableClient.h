@@ -41,6 +41,7 @@ private:
     // While connected: a ping every interval; a host silent for longer than the limit is gone.
     QTimer mKeepAlive;
     std::chrono::steady_clock::time_point mLastHeard;
+    std::chrono::steady_clock::time_point mLastTick;
     bool mWelcomed = false;
     bool mDone = false;
     std::string mHello;

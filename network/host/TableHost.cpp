@@ -23,10 +23,8 @@ struct TableHost::Guest {
     net::FloodLimiter flood;
     State state = State::Greeting;
     SeatIndex seat = net::kNoSeat;
-    // Whether anything (a pong, a frame) came since the last ping, and the pings in a row that
-    // went unanswered.
-    bool heard = true;
-    int missedPings = 0;
+    // When anything (a pong, a frame) last came.
+    std::chrono::steady_clock::time_point heard = std::chrono::steady_clock::now();
 };
 
 namespace {
@@ -179,7 +177,7 @@ void TableHost::OnNewConnection()
         });
         connect(socket, &QWebSocket::pong, this, [this, socket](quint64, const QByteArray&) {
             if (Guest* found = Find(socket)) {
-                found->heard = true;
+                found->heard = std::chrono::steady_clock::now();
             }
         });
         // Queued: a connection is never forgotten in the middle of a loop over the connections.
@@ -192,6 +190,7 @@ void TableHost::OnNewConnection()
         });
         mGuests.push_back(std::move(guest));
         if (!mPingTimer.isActive()) {
+            mLastPingTick = std::chrono::steady_clock::now();
             mPingTimer.start();
         }
     }
@@ -203,7 +202,7 @@ void TableHost::OnText(QWebSocket* socket, const QString& text)
     if (guest == nullptr || guest->state == Guest::State::Closing) {
         return;
     }
-    guest->heard = true;
+    guest->heard = std::chrono::steady_clock::now();
     if (!guest->flood.Admit(net::FloodLimiter::Clock::now())) {
         SendTo(*guest, net::Ended{net::EndReason::Flood});
         Dismiss(*guest);
@@ -332,14 +331,20 @@ void TableHost::OnDisconnected(QWebSocket* socket)
 
 void TableHost::OnPingTick()
 {
+    const auto now = std::chrono::steady_clock::now();
+    // This program was held up (a loaded machine, a stopped process): the guests' answers may be
+    // waiting unread, so nobody is counted silent for that while.
+    const bool heldUp = now - mLastPingTick > 4 * kPingInterval;
+    mLastPingTick = now;
     std::vector<QWebSocket*> silent;
     for (const auto& guest : mGuests) {
         if (guest->state == Guest::State::Closing) {
             continue;
         }
-        guest->missedPings = guest->heard ? 0 : guest->missedPings + 1;
-        guest->heard = false;
-        if (guest->missedPings >= kMissedPings) {
+        if (heldUp) {
+            guest->heard = now;
+        }
+        if (now - guest->heard > kSilenceLimit) {
             silent.push_back(guest->socket);
         } else {
             guest->socket->ping();

@@ -6,7 +6,7 @@
 // move for a guest who left during its turn, reach the game as queued calls from the event loop.
 //
 // A guest gone silent (its program killed, its network lost) is found by pinging each connection
-// a few times a second while any is open; three pings unanswered in a row and the connection is
+// a few times a second while any is open; a connection unheard for a second and a half is
 // dropped, so the computer has its seat within 2 s.
 
 #include "network/CodeTries.h"
@@ -30,9 +30,10 @@ class QWebSocket;
 class TableHost final : public QObject, private GuestLink {
     Q_OBJECT
 public:
-    // Between two pings of each connection, and how many may go unanswered in a row.
-    static constexpr std::chrono::milliseconds kPingInterval{400};
-    static constexpr int kMissedPings = 3;
+    // Between two pings of each connection, and how long a connection may go unheard: a guest whose
+    // program died or whose network went gives its seat to the computer within 2 s.
+    static constexpr std::chrono::milliseconds kPingInterval{250};
+    static constexpr std::chrono::milliseconds kSilenceLimit{1500};
     // A connection that has not said hello by then is closed.
     static constexpr std::chrono::milliseconds kHelloWait{10'000};
     // Connections that have not said hello yet, at once; more are closed as they come.
@@ -99,6 +100,9 @@ private:
     HostBroadcast& mBroadcast;
     QWebSocketServer mServer;
     QTimer mPingTimer;
+    // When the ping timer last fired: a tick long overdue means this program was held up, not
+    // that the guests went quiet.
+    std::chrono::steady_clock::time_point mLastPingTick;
     std::string mTableCode;
     std::string mHostName;
     net::CodeTries mCodeTries;

@@ -10,9 +10,11 @@ on_accessibility_bus.sh. SEVENS_NETWORK_PICTURES=DIR keeps a picture of both win
 """
 import os
 import shutil
+import signal
 import socket
 import subprocess
 import sys
+import time
 
 from bus_reader import MAIN, card_table, cards, check, descendants, end, failures, keys, poll, states, type_text
 import bus_reader
@@ -102,6 +104,18 @@ for _ in range(200):
     poll(lambda: False, 0.2)
 check(min(laid.values()) >= 2, f"both windows laid cards ({laid})")
 picture("playing.png")
+
+# A guest that stops answering, as a lost network looks from the host, has its seat played by the
+# computer; once it answers again it asks for its seat back and sits there again.
+os.kill(guest.pid, signal.SIGSTOP)
+stopped = time.monotonic()
+gone = poll(lambda: "Bo" not in names_on(host), 10)
+taken = time.monotonic() - stopped
+os.kill(guest.pid, signal.SIGCONT)
+# The 2 s of the seat's own test, and the reading of the host's window on top.
+check(gone and taken < 3, f"a silent guest's seat goes to the computer ({taken:.1f} s)")
+check(poll(lambda: "Bo" in names_on(host), 20), "the guest comes back to its seat by itself")
+check(poll(lambda: "Ann" in names_on(guest), 20), "and sees the host's table again")
 
 # The host's window closes: the guest is told in one line and plays on at a table of its own.
 end(host)
