@@ -46,6 +46,17 @@ inline int CardAt(const Layout& hand, int count, float x, float y)
     return p;
 }
 
+// The keyboard's card after an arrow key in a `count`-card hand (`count` > 0): the first press
+// enters the hand from the side of its arrow, later ones move one card and stop at the ends.
+inline int StepHighlight(int highlight, int count, bool right)
+{
+    if (highlight < 0) {
+        return right ? 0 : count - 1;
+    }
+    const int next = highlight + (right ? 1 : -1);
+    return next < 0 ? 0 : (next >= count ? count - 1 : next);
+}
+
 // The middle of the visible strip of card `position` (the whole card for the last one): where a
 // key that plays the card clicks.
 struct Point {

@@ -3,7 +3,6 @@
 
 #include "engine/SevensGame.h"
 
-#include <algorithm>
 
 void SevensGame::ShowHighlight()
 {
@@ -26,9 +25,7 @@ void SevensGame::KeyPress(HandKey key)
         if (k == 0) {
             return;
         }
-        const int step = key == HandKey::Right ? 1 : -1;
-        // The first press enters the hand from the side of its arrow.
-        m.miHighlight = m.miHighlight < 0 ? (step > 0 ? 0 : k - 1) : std::clamp(m.miHighlight + step, 0, k - 1);
+        m.miHighlight = hand::StepHighlight(m.miHighlight, k, key == HandKey::Right);
         ShowHighlight();
         return;
     }

@@ -225,6 +225,10 @@ private:
     std::uint64_t mExpertSeed = 0;
 };
 
+// The rule hint for a player who would pay the pot while holding a card that may be laid: the
+// opening Seven of Hearts, the one card (its name goes to MGlobal::gsPlayableCard), or several.
+std::string MustPlayHint(MGlobal& g, bool sevenOfHeartsDown, const CardList& playable);
+
 // The won game's score offered to the top ten: loaded, entered when it places, saved and shown.
 // False when the database could not be opened on the way (the user has been told).
 bool EnterTopTen(const MGlobal& g, TableView& table);

@@ -103,14 +103,7 @@ void SevensGame::cmdUser_Click()
         }
         if (m.mbUserCanPlay) {
             // The user may not pass while he holds a card he could lay.
-            if (!m.mbSevenHeartsPlayed) {
-                ShowHint("MUSTPLAY", "MUSTPLAY");
-            } else if (m.mvUserPlayable.size() == 1) {
-                g.gsPlayableCard = GetCardName(m.mvUserPlayable.front());
-                ShowHint("CANPLAY1", "MUSTPLAY");
-            } else {
-                ShowHint("CANPLAY2", "MUSTPLAY");
-            }
+            ShowHint(MustPlayHint(g, m.mbSevenHeartsPlayed, m.mvUserPlayable), "MUSTPLAY");
             return;
         }
         SubmitMove(kUserSeat, Move::PayPot());
@@ -183,4 +176,16 @@ bool SevensGame::SettleUserHand()
         KeepNow(KeptGame::Next::NewHand);
     }
     return gameEnds;
+}
+
+std::string MustPlayHint(MGlobal& g, bool sevenOfHeartsDown, const CardList& playable)
+{
+    if (!sevenOfHeartsDown) {
+        return "MUSTPLAY";
+    }
+    if (playable.size() == 1) {
+        g.gsPlayableCard = GetCardName(playable.front());
+        return "CANPLAY1";
+    }
+    return "CANPLAY2";
 }

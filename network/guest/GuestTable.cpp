@@ -1,7 +1,6 @@
 #include "network/guest/GuestTable.h"
 
 #include "engine/CardListOps.h"
-#include "engine/CardNames.h"
 #include "engine/PlayRule.h"
 
 #include <algorithm>
@@ -21,8 +20,6 @@ public:
 private:
     bool& mFlag;
 };
-
-bool Holds(const CardList& cards, CardIndex card) { return std::find(cards.begin(), cards.end(), card) != cards.end(); }
 
 } // namespace
 
@@ -195,8 +192,8 @@ void GuestTable::ShowTurn(SeatIndex seat)
     if (seat != mSeat) {
         return;
     }
-    const bool sevenDown = Holds(mView.played, kSevenOfHearts);
-    if (!sevenDown && !Holds(mView.hand, kSevenOfHearts)) {
+    const bool sevenDown = HoldsCard(mView.played, kSevenOfHearts);
+    if (!sevenDown && !HoldsCard(mView.hand, kSevenOfHearts)) {
         // Until the Seven of Hearts is down only its holder has a move: this turn passes by.
         return;
     }
@@ -378,7 +375,7 @@ void GuestTable::DrawHand()
 
 bool GuestTable::CanPlayNow(CardIndex card) const
 {
-    return mMyTurn && mCanPlay && Holds(mView.hand, card) && Holds(mPlayable, card);
+    return mMyTurn && mCanPlay && HoldsCard(mView.hand, card) && HoldsCard(mPlayable, card);
 }
 
 void GuestTable::MouseDown(float x, float y)
@@ -434,14 +431,7 @@ void GuestTable::PayPotClick()
         return;
     }
     // Nobody passes while holding a card that may be laid.
-    if (!Holds(mView.played, kSevenOfHearts)) {
-        ShowHint("MUSTPLAY", "MUSTPLAY");
-    } else if (mPlayable.size() == 1) {
-        g.gsPlayableCard = GetCardName(mPlayable.front());
-        ShowHint("CANPLAY1", "MUSTPLAY");
-    } else {
-        ShowHint("CANPLAY2", "MUSTPLAY");
-    }
+    ShowHint(MustPlayHint(g, HoldsCard(mView.played, kSevenOfHearts), mPlayable), "MUSTPLAY");
 }
 
 void GuestTable::KeyPress(SevensGame::HandKey key)
@@ -456,8 +446,7 @@ void GuestTable::KeyPress(SevensGame::HandKey key)
         if (count == 0) {
             return;
         }
-        const int step = key == SevensGame::HandKey::Right ? 1 : -1;
-        mHighlight = mHighlight < 0 ? (step > 0 ? 0 : count - 1) : std::clamp(mHighlight + step, 0, count - 1);
+        mHighlight = hand::StepHighlight(mHighlight, count, key == SevensGame::HandKey::Right);
         mTable.ShowHandHighlight(mHighlight);
         return;
     }

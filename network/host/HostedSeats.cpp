@@ -1,34 +1,25 @@
 #include "network/host/HostedSeats.h"
 
-#include "opponents/ExpertChoice.h"
-#include "opponents/RandomNumber.h"
-
 namespace {
 std::size_t Place(SeatIndex seat) { return static_cast<std::size_t>(seat); }
 } // namespace
 
-HostedSeats::HostedSeats(const std::int16_t& level)
-    : mLevel(level), mComputers{ComputerSeat(level), ComputerSeat(level), ComputerSeat(level)}
-{
-}
+HostedSeats::HostedSeats(const std::int16_t& level) : mLevel(level), mOwn(level) {}
 
 Seat& HostedSeats::At(SeatIndex seat)
 {
-    if (!IsOtherSeat(seat)) {
-        return mUser;
-    }
-    if (mNames[Place(seat)]) {
+    if (IsOtherSeat(seat) && mNames[Place(seat)]) {
         return mGuests[Place(seat)];
     }
-    return mComputers[Place(seat)];
+    return mOwn.At(seat);
 }
 
 // The same generators as a game on its own, so a table nobody joined plays exactly like one.
-std::int32_t HostedSeats::OpponentsSeed() const { return GetRandomSeed(); }
+std::int32_t HostedSeats::OpponentsSeed() const { return mOwn.OpponentsSeed(); }
 
-void HostedSeats::SetOpponentsSeed(std::int32_t seed) { SetRandomSeed(seed); }
+void HostedSeats::SetOpponentsSeed(std::int32_t seed) { mOwn.SetOpponentsSeed(seed); }
 
-void HostedSeats::SetExpertSeed(std::uint64_t seed) { ::SetExpertSeed(seed); }
+void HostedSeats::SetExpertSeed(std::uint64_t seed) { mOwn.SetExpertSeed(seed); }
 
 SeatLevels HostedSeats::Levels(std::int16_t computerLevel) const
 {
@@ -97,7 +88,7 @@ std::optional<Move> HostedSeats::ComputerMoveFor(SeatIndex seat)
         return std::nullopt;
     }
     guest.Forget();
-    return mComputers[Place(seat)].TakeTurn(*turn);
+    return mOwn.At(seat).TakeTurn(*turn);
 }
 
 std::optional<Move> HostedSeats::GuestSeat::TakeTurn(const SeatTurn& turn)

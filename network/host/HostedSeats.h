@@ -8,8 +8,7 @@
 // the guests.
 
 #include "engine/Seats.h"
-#include "engine/UserSeat.h"
-#include "opponents/ComputerSeat.h"
+#include "opponents/SinglePlayerSeats.h"
 
 #include <array>
 #include <cstdint>
@@ -68,10 +67,10 @@ private:
     static bool IsOtherSeat(SeatIndex seat) { return seat >= kLeftSeat && seat <= kRightSeat; }
 
     const std::int16_t& mLevel;
-    std::array<ComputerSeat, 3> mComputers;
+    // The table as it is when nobody has joined: the user and the three computer seats.
+    SinglePlayerSeats mOwn;
     std::array<GuestSeat, 3> mGuests;
     // The guest seated at each place, and the guest who last left it this game.
     std::array<std::optional<std::string>, 3> mNames;
     std::array<std::optional<std::string>, 3> mLeavers;
-    UserSeat mUser;
 };
