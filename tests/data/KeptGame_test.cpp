@@ -5,6 +5,7 @@
 #include "data/KeptGameFile.h"
 #include "engine/MGlobal.h"
 #include "engine/SevensGame.h"
+#include "headless/QuietTable.h"
 #include "opponents/ExpertChoice.h"
 #include "opponents/RandomNumber.h"
 #include "opponents/SinglePlayerSeats.h"
@@ -26,7 +27,7 @@ enum class Moment { UserTurn, Pause, Slide, HandOver };
 
 // A table whose waits return at once, which keeps what the game hands it and can close at the
 // n-th time a moment comes, as the window's close does: the deal is abandoned under the wait.
-class ClosingTable final : public TableView {
+class ClosingTable final : public QuietTable {
 public:
     ClosingTable(Moment moment, int count) : closeAt(moment), countdown(count) {}
 
@@ -42,24 +43,8 @@ public:
         return true;
     }
 
-    void ClearTable() override {}
-    void SetPersistentDrawing(bool) override {}
-    void DrawCardsPlayed(const CardList&) override {}
-    void DrawUserHand(const CardList&, int, int, int) override {}
-    int OuterWidthTwips() const override { return 9630; }
-    void SetTablePicture() override {}
-    void SetCaption(const UiText&) override {}
-    void SetTurnMarker(SeatIndex, bool) override {}
-    void ShowLastPlay(SeatIndex, CardIndex) override {}
-    void ShowPaidPot(SeatIndex) override {}
-    void ResetSeatPanel(SeatIndex) override {}
-    void SetCardsLeft(SeatIndex, int) override {}
-    void SetMoney(SeatIndex, int) override {}
-    void SetPot(int) override {}
     void AnimatePlay(SeatIndex, CardIndex) override { CloseNow(Moment::Slide); }
-    void PlaySoundCue(std::string_view) override {}
     void Pause() override { CloseNow(Moment::Pause); }
-    void ShowMessage(const std::string&) override {}
     void ShowHandOver() override { CloseNow(Moment::HandOver); }
     std::string ShowGameOver(const std::array<std::int16_t, 4>& money) override
     {
@@ -67,13 +52,7 @@ public:
         over = true;
         return {}; // the finished table stays
     }
-    std::string ShowUserName(const std::string&) override { return "O"; }
-    bool TopTenLoad() override { return true; }
-    bool CheckTopTen() override { return false; }
-    bool TopTenSave() override { return true; }
-    void ShowTopTen() override {}
-    void RecoverDatabase() override {}
-    void SaveSettings() override {}
+    // The window closes only by CloseNow here.
     void CloseMainWindow() override {}
     bool KeepsGames() const override { return true; }
     void KeepGame(const KeptGame& game) override
@@ -92,7 +71,6 @@ public:
 
     Moment closeAt;
     int countdown;
-    bool closed = false;
     bool over = false;
     long keeps = 0;
     std::optional<KeptGame> kept;

@@ -3,6 +3,7 @@
 
 #include "RecordingTable.h"
 #include "tests/engine/ArrangedDeck.h"
+#include "tests/engine/ArrangedHand.h"
 #include "engine/SevensGame.h"
 #include "opponents/SinglePlayerSeats.h"
 
@@ -29,29 +30,9 @@ public:
     void Arrange(CardList left, CardList top, CardList right, CardList user, CardList played,
                  std::array<std::int16_t, 4> money = {100, 100, 100, 100}, std::int16_t pot = 20)
     {
+        ArrangeHand(game.State(), std::move(left), std::move(top), std::move(right), std::move(user), played, money,
+                    pot);
         GameState& s = game.State();
-        s.mvLeftHand = std::move(left);
-        s.mvTopHand = std::move(top);
-        s.mvRightHand = std::move(right);
-        s.mvUserHand = std::move(user);
-        s.mvCardsPlayed = played;
-        s.mPlayed.Clear();
-        for (CardIndex c : played) {
-            s.mPlayed.Add(c);
-        }
-        s.miCardsPlayedCount = static_cast<std::int16_t>(played.size());
-        s.miSortedCount = 0;
-        for (SeatIndex seat = 0; seat < 4; ++seat) {
-            s.miCardsLeft[seat] = static_cast<std::int16_t>(s.Hand(seat).size());
-            s.miHeld[seat] = CardMask(s.Hand(seat));
-        }
-        s.miMoney = money;
-        s.miPot = pot;
-        s.mbSevenHeartsPlayed = true;
-        s.mbHandOver = false;
-        s.mbUserTurn = true;
-        FindUserPlayable(s.mvUserHand, s.mPlayed, s.mvUserPlayable);
-        s.mbUserCanPlay = !s.mvUserPlayable.empty();
         s.miHandX = 2180;
         s.miHandY = 5100;
         s.miCardSpacing = 360;

@@ -3,6 +3,7 @@
 // rule does not allow, is refused and changes nothing.
 
 #include "RecordingTable.h"
+#include "tests/engine/ArrangedHand.h"
 #include "engine/PlayRule.h"
 #include "engine/SevensGame.h"
 #include "engine/UserSeat.h"
@@ -57,31 +58,9 @@ protected:
     SeatTest() { g.gUser = {1, "Ann", "Lefty", "Topper", "Righty", "Easy", 0, 0}; }
 
     // A hand in progress, the Seven of Hearts down and the user to move.
-    void Arrange(CardList left, CardList top, CardList right, CardList user, CardList played)
+    void Arrange(CardList left, CardList top, CardList right, CardList user, const CardList& played)
     {
-        GameState& s = game.State();
-        s.mvLeftHand = std::move(left);
-        s.mvTopHand = std::move(top);
-        s.mvRightHand = std::move(right);
-        s.mvUserHand = std::move(user);
-        s.mvCardsPlayed = played;
-        s.miSortedCount = 0;
-        s.mvTurns.clear();
-        s.mPlayed.Clear();
-        for (CardIndex c : played) {
-            s.mPlayed.Add(c);
-        }
-        for (SeatIndex seat = 0; seat < kSeatCount; ++seat) {
-            s.miCardsLeft[seat] = static_cast<std::int16_t>(s.Hand(seat).size());
-            s.miHeld[seat] = CardMask(s.Hand(seat));
-        }
-        s.miMoney = {100, 100, 100, 100};
-        s.miPot = 20;
-        s.mbSevenHeartsPlayed = true;
-        s.mbHandOver = false;
-        s.mbUserTurn = true;
-        FindUserPlayable(s.mvUserHand, s.mPlayed, s.mvUserPlayable);
-        s.mbUserCanPlay = !s.mvUserPlayable.empty();
+        ArrangeHand(game.State(), std::move(left), std::move(top), std::move(right), std::move(user), played);
     }
 
     // The user lays the Six of Hearts; the left seat, holding the Eight and the Ace of Clubs, is

@@ -22,6 +22,7 @@
 #include "network/MessageCodec.h"
 #include "network/MoveCheck.h"
 #include "network/TableCode.h"
+#include "tests/network/RandomTable.h"
 
 namespace {
 
@@ -56,20 +57,7 @@ FullTable TableFrom(std::string_view data)
 {
     std::seed_seq seed(data.begin(), data.end());
     std::mt19937 random(seed);
-    CardList deck(kCardCount);
-    std::iota(deck.begin(), deck.end(), 0);
-    std::shuffle(deck.begin(), deck.end(), random);
-    FullTable table;
-    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
-        auto& hand = table.hands[seat];
-        hand.assign(deck.begin() + static_cast<std::ptrdiff_t>(seat * 13),
-                    deck.begin() + static_cast<std::ptrdiff_t>(seat * 13 + 13));
-        const auto laid = std::uniform_int_distribution<std::size_t>(0, 13)(random);
-        table.played.insert(table.played.end(), hand.end() - static_cast<std::ptrdiff_t>(laid), hand.end());
-        hand.resize(13 - laid);
-    }
-    table.turn = static_cast<SeatIndex>(std::uniform_int_distribution<int>(kNoSeat, kSeatCount - 1)(random));
-    return table;
+    return RandomTable(random);
 }
 
 bool IsDown(const FullTable& table, CardIndex card)

@@ -2,6 +2,7 @@
 
 #include "network/MessageCodec.h"
 #include "network/SeatView.h"
+#include "tests/network/RandomTable.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -13,31 +14,6 @@
 namespace {
 
 using namespace net;
-
-// A table somewhere in a hand: all 52 cards dealt, some of each hand laid in a random order.
-FullTable RandomTable(std::mt19937& random)
-{
-    CardList deck(kCardCount);
-    std::iota(deck.begin(), deck.end(), 0);
-    std::shuffle(deck.begin(), deck.end(), random);
-    FullTable table;
-    for (std::size_t seat = 0; seat < kSeatCount; ++seat) {
-        auto& hand = table.hands[seat];
-        hand.assign(deck.begin() + static_cast<std::ptrdiff_t>(seat * 13),
-                    deck.begin() + static_cast<std::ptrdiff_t>(seat * 13 + 13));
-        const auto laid = std::uniform_int_distribution<std::size_t>(0, 13)(random);
-        table.played.insert(table.played.end(), hand.end() - static_cast<std::ptrdiff_t>(laid), hand.end());
-        table.lastCards[seat] = laid == 0 ? kNoCard : hand.back();
-        hand.resize(13 - laid);
-        table.paid[seat] = std::bernoulli_distribution(0.3)(random);
-        table.money[seat] = std::uniform_int_distribution<int>(-100, 400)(random);
-    }
-    std::shuffle(table.played.begin(), table.played.end(), random);
-    table.pot = std::uniform_int_distribution<int>(0, 200)(random);
-    table.turn = static_cast<SeatIndex>(std::uniform_int_distribution<int>(kNoSeat, kSeatCount - 1)(random));
-    table.handNo = std::uniform_int_distribution<int>(0, kMaxHands - 1)(random);
-    return table;
-}
 
 // The table with the other seats' cards dealt among them afresh, each keeping its count.
 FullTable OthersRedealt(FullTable table, SeatIndex seat, std::mt19937& random)
